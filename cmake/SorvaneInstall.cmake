@@ -26,10 +26,10 @@ if(SORVANE_PROGRAMS)
   install(TARGETS ${SORVANE_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# The archives, music and sound effects the build generates, and the lab's
+# The archives, music, sound effects and faces the build generates (with the faces' licence), and the lab's
 # demo script; the programs themselves stay out of share.
 install(DIRECTORY ${SORVANE_GAME_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/sorvane
-        FILES_MATCHING PATTERN "*.qda" PATTERN "*.ogg" PATTERN "*.wav" PATTERN "*.lab")
+        FILES_MATCHING PATTERN "*.qda" PATTERN "*.ogg" PATTERN "*.wav" PATTERN "*.otf" PATTERN "OFL.txt" PATTERN "*.lab")
 
 # The desktop: a menu entry, the icon in the hicolor theme and the software
 # centre's description.

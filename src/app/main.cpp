@@ -32,6 +32,7 @@
 #include "data/game_dir.h"
 #include "sound/game_sound.h"
 #include "view/battle_art.h"
+#include "view/view_style.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Sorvane"));  // ties the window to its menu entry and icon
 
   const std::string gameDir = sorvane::findGameDir();
+  sorvane::style::loadGameFonts(gameDir);
 
   std::unique_ptr<sorvane::BattleArt> art;
   try {

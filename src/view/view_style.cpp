@@ -1,6 +1,9 @@
 #include "view/view_style.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include <QFontDatabase>
 
 namespace sorvane::style {
 
@@ -19,8 +22,16 @@ QColor darker(QColor c, int by) {
   return QColor(std::max(0, c.red() - by), std::max(0, c.green() - by), std::max(0, c.blue() - by));
 }
 
+void loadGameFonts(const std::string& gameDir) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(gameDir) / "fonts", ec))
+    if (entry.path().extension() == ".otf")
+      QFontDatabase::addApplicationFont(QString::fromStdString(entry.path().string()));
+}
+
 QFont font(int pixels, bool bold) {
-  QFont f(QStringLiteral("Noto Sans CJK JP"));
+  QFont f;
+  f.setFamilies({kGameFace, QStringLiteral("Noto Sans CJK JP")});
   f.setPixelSize(pixels);
   f.setBold(bold);
   f.setHintingPreference(QFont::PreferFullHinting);
@@ -28,7 +39,8 @@ QFont font(int pixels, bool bold) {
 }
 
 QFont monoFont(int pixels) {
-  QFont f(QStringLiteral("Noto Sans Mono CJK JP"));
+  QFont f;
+  f.setFamilies({kGameMonoFace, QStringLiteral("Noto Sans Mono CJK JP")});
   f.setPixelSize(pixels);
   f.setStyleHint(QFont::TypeWriter);
   return f;

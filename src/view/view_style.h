@@ -30,9 +30,18 @@ QColor fillLevel(i32 value, i32 maximum);
 // A colour with each of red, green and blue lowered by `by` (the text shadows).
 QColor darker(QColor c, int by);
 
-// Noto Sans CJK JP at a pixel height; bold for floating texts and banners.
+// The game's own faces, built from Noto Sans CJK JP with just the characters
+// the game writes (a fraction of the memory of the full faces). A character
+// they lack comes from the full face.
+inline const QString kGameFace = QStringLiteral("Sorvane Sans");
+inline const QString kGameMonoFace = QStringLiteral("Sorvane Sans Mono");
+// Makes the faces in gameDir/fonts known to the window; without them the
+// full Noto faces of the system serve.
+void loadGameFonts(const std::string& gameDir);
+
+// The game's face at a pixel height; bold for floating texts and banners.
 QFont font(int pixels, bool bold = false);
-// Noto Sans Mono CJK JP: a full-width character takes two columns, so the
+// The monospaced face: a full-width character takes two columns, so the
 // command menu's columns line up as the game pads them.
 QFont monoFont(int pixels);
 
