@@ -20,6 +20,12 @@ BattlefieldView::BattlefieldView(const Battle& battle, const BattleArt& art, con
 }
 
 void BattlefieldView::refresh() {
+  // Behind another page the picture is not wanted; showing the battle page
+  // paints it (MainWindow::showPage).
+  if (!isVisibleTo(window())) {
+    picture_ = QImage();
+    return;
+  }
   // On a scaled screen the picture is painted at the screen's pixels, so its
   // lines and numbers stay sharp.
   const qreal ratio = devicePixelRatioF();

@@ -2,8 +2,8 @@
 // view at the top left of the battle page. Scrolls with the minimap, by
 // dragging with the left button and with the wheel; carries the overlays of
 // the animations (a cell being animated, a floating text, a banner). The
-// picture is let go while the battle page is hidden and made again by the
-// next refresh.
+// picture exists only while the battle page is the one shown: a refresh
+// behind another page lets it go, and the page's showing paints it again.
 #pragma once
 
 #include <QImage>
