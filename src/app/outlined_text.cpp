@@ -3,12 +3,18 @@
 #include <cmath>
 #include <list>
 #include <utility>
+#include <vector>
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include "view/view_style.h"
 
 namespace sorvane {
 namespace {
@@ -62,10 +68,34 @@ struct TextPicture {
   QPointF offset;  // from the line box's upper-left corner
 };
 
+// The line's glyphs as outlines, each placed where the line's layout puts it,
+// with the line box's upper-left corner at (0, 0).
+std::vector<QPainterPath> glyphPaths(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  std::vector<QPainterPath> glyphs;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont face = run.rawFont();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+      QPainterPath glyph = face.pathForGlyph(indexes[i]);
+      if (glyph.isEmpty()) continue;  // a space
+      glyph.translate(positions[i]);
+      glyphs.push_back(std::move(glyph));
+    }
+  }
+  return glyphs;
+}
+
 TextPicture render(const QString& text, const OutlinedStyle& style, qreal ratio) {
-  const QPainterPath& path = textPath(text, style.font);
+  const std::vector<QPainterPath> glyphs = glyphPaths(text, style.font);
+  QRectF bounds;
+  for (const QPainterPath& g : glyphs) bounds |= g.boundingRect();
   const qreal margin = style.outlineWidth + 1;
-  const QRectF box = path.boundingRect().adjusted(-margin, -margin, margin, margin);
+  const QRectF box = bounds.adjusted(-margin, -margin, margin, margin);
   // Whole logical pixels, so the picture lands on the page's pixel grid.
   const QRect at(QPoint(static_cast<int>(std::floor(box.left())), static_cast<int>(std::floor(box.top()))),
                  QPoint(static_cast<int>(std::ceil(box.right())), static_cast<int>(std::ceil(box.bottom()))));
@@ -76,15 +106,13 @@ TextPicture render(const QString& text, const OutlinedStyle& style, qreal ratio)
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(-at.topLeft());
-  // The stroke is centred on the glyphs' edges; the fill then covers its inner half.
-  painter.strokePath(path, QPen(style.outline, 2 * style.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.fillPath(path, style.fill);
+  // The stroke is centred on the glyphs' edges; the fills then cover its inner
+  // half. Glyph by glyph, since the stroker's working memory grows with the
+  // path it is given (megabytes for a whole line).
+  const QPen pen(style.outline, 2 * style.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  for (const QPainterPath& g : glyphs) painter.strokePath(g, pen);
+  for (const QPainterPath& g : glyphs) painter.fillPath(g, style.fill);
   return {std::move(image), QPointF(at.topLeft())};
-}
-
-Recent<QPainterPath>& recentPaths() {
-  static Recent<QPainterPath> paths;
-  return paths;
 }
 
 Recent<TextPicture>& recentPictures() {
@@ -94,21 +122,11 @@ Recent<TextPicture>& recentPictures() {
 
 }  // namespace
 
-QFont storyFont(int pixels) {
-  QFont f(QStringLiteral("Noto Sans CJK JP"));
-  f.setPixelSize(pixels);
-  f.setBold(true);
+QFont storyFont(int pixels, const QString& face) {
+  QFont f = style::font(pixels, true);
+  if (!face.isEmpty()) f.setFamilies(QStringList{face} + f.families());
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;
-}
-
-const QPainterPath& textPath(const QString& text, const QFont& font) {
-  Recent<QPainterPath>& paths = recentPaths();
-  QString key = font.key() + QChar(0) + text;
-  if (const QPainterPath* known = paths.find(key)) return *known;
-  QPainterPath path;
-  path.addText(QPointF(0, QFontMetricsF(font).ascent()), font, text);
-  return paths.add(std::move(key), std::move(path));
 }
 
 void drawOutlinedText(QPainter& painter, QPointF topLeft, const QString& text, const OutlinedStyle& style) {
@@ -134,7 +152,6 @@ void drawOutlinedText(QPainter& painter, QPointF topLeft, const QString& text, c
 }
 
 void forgetOutlinedText() {
-  recentPaths().clear();
   recentPictures().clear();
 }
 

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPainterPath>
 #include <QPointF>
 #include <QString>
 
@@ -20,17 +19,14 @@ struct OutlinedStyle {
   qreal outlineWidth = 1.0;  // pixels outside the glyphs' edges
 };
 
-// The story text face: Noto Sans CJK JP bold at a pixel height.
-QFont storyFont(int pixels);
+// The story text face at a pixel height, bold: `face` (the one chosen in the
+// settings) when it is installed, else the game's own face.
+QFont storyFont(int pixels, const QString& face = {});
 
 // `text` with the upper-left corner of its line box at `topLeft`.
 void drawOutlinedText(QPainter& painter, QPointF topLeft, const QString& text, const OutlinedStyle& style);
 
-// The text's outline as a path with the line box's upper-left corner at (0, 0).
-// Paths of recent texts are kept, since a page repaints the same lines every frame.
-const QPainterPath& textPath(const QString& text, const QFont& font);
-
-// Lets the kept paths and pictures go, once the page that wrote them is hidden.
+// Lets the kept pictures go, once the page that wrote them is hidden.
 void forgetOutlinedText();
 
 }  // namespace sorvane
