@@ -99,7 +99,8 @@ std::vector<RollLine> creditsLines(std::string_view creditsFile) {
   return out;
 }
 
-CreditsRoll::CreditsRoll(std::vector<RollLine> lines, QImage backdrop) : backdrop_(std::move(backdrop)) {
+CreditsRoll::CreditsRoll(std::vector<RollLine> lines, QImage backdrop, QString face)
+    : backdrop_(std::move(backdrop)), face_(std::move(face)) {
   double top = 0;
   for (RollLine& line : lines) {
     const double h = std::round(lookOf(line.kind).pixels * lookOf(line.kind).lineHeight);
@@ -131,9 +132,9 @@ void CreditsRoll::render(qreal pixelRatio) {
     style.outline = QColor(40, 36, 48);
     style.outlineWidth = p.line.kind == RollKind::Title ? 2.2 : 1.4;
     int pixels = look.pixels;
-    style.font = storyFont(pixels);
+    style.font = storyFont(pixels, face_);
     while (pixels > 12 && QFontMetricsF(style.font).horizontalAdvance(p.line.text) > kTextWidth)
-      style.font = storyFont(--pixels);
+      style.font = storyFont(--pixels, face_);
     const QFontMetricsF metrics(style.font);
     QImage picture(QSize(kPageWidth, static_cast<int>(p.height)) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(pixelRatio);

@@ -37,7 +37,8 @@ class CreditsRoll {
   static constexpr double kPixelsPerSecond = 42.0;
   static constexpr int kHoldMs = 4000;  // "おしまい" stays this long before the roll ends
 
-  CreditsRoll(std::vector<RollLine> lines, QImage backdrop);
+  // `face`: the story text's face (empty: the game's own).
+  CreditsRoll(std::vector<RollLine> lines, QImage backdrop, QString face = {});
 
   // How far the roll has risen after `ms`; it stops once "おしまい" is centred.
   double offsetAt(qint64 ms) const;
@@ -60,6 +61,7 @@ class CreditsRoll {
 
   std::vector<Placed> placed_;
   QImage backdrop_;
+  QString face_;
   double height_ = 0;
   double stopOffset_ = 0;
   qreal renderedRatio_ = 0;

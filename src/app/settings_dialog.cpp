@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "app/outlined_text.h"
 #include "app/shell_art.h"
 #include "view/view_style.h"
 
@@ -75,12 +76,13 @@ SettingsDialog::SettingsDialog(const Settings& settings, const WindowSettings& w
     });
   grid->addWidget(volumeBox, 5, 1);
 
-  // Story text faces: the installed faces of the game's kind (and the current one).
+  // Story text faces: the game's own, the installed faces of its kind (and the
+  // current one, which writes in the game's own face while it is not installed).
   auto* fontBox = new QGroupBox(QStringLiteral("フォント"));
   auto* fontColumn = new QVBoxLayout(fontBox);
   fonts_ = new QListWidget;
 
-  QStringList faces;
+  QStringList faces{style::kGameFace};
   for (const QString& f : QFontDatabase::families())
     if ((f.contains(QStringLiteral("HGS")) || f.contains(QStringLiteral("CJK JP"))) && !f.contains('@')) faces << f;
   const QString current = style::text(settings.fontFace);
@@ -90,9 +92,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, const WindowSettings& w
   fonts_->setCurrentRow(int(faces.indexOf(current)));
   sample_ = new QLabel(QStringLiteral("フォント_aAあア亜0123"));
   auto showFace = [this](const QString& face) {
-    QFont f(face);
-    f.setPixelSize(18);
-    sample_->setFont(f);
+    sample_->setFont(storyFont(18, face));
   };
   connect(fonts_, &QListWidget::currentTextChanged, this, showFace);
   showFace(current);

@@ -177,6 +177,7 @@ void Shell::applySettings() {
   if (s.fastDrawing && windowSettings_.speed == AnimationSpeed::Normal) windowSettings_.speed = AnimationSpeed::Fast;
   window_.applySettings();
   story_->setFrameColour(s.frameColour);
+  story_->setStoryFace(style::text(s.fontFace));
   story_->setReaderSettings(windowSettings_.story);
   if (applySound) applySound(s);
 }

@@ -194,6 +194,12 @@ void StoryPage::setFrameColour(int colour) {
   update();
 }
 
+void StoryPage::setStoryFace(const QString& face) {
+  face_ = face;
+  painter_.setFace(face);
+  update();
+}
+
 void StoryPage::setReaderSettings(const story::StorySettings& settings) {
   settings_ = settings;
   if (player_) {
@@ -362,7 +368,7 @@ void StoryPage::playCredits(std::function<void()> done) {
   stopScene();
   showLabels(false);
   std::string file = readWholeFile(gameDir_ + "CREDITS.txt");
-  roll_ = std::make_unique<CreditsRoll>(creditsLines(file), pictures_.load(kCreditsBackdrop));
+  roll_ = std::make_unique<CreditsRoll>(creditsLines(file), pictures_.load(kCreditsBackdrop), face_);
   creditsDone_ = std::move(done);
   creditsOffset_ = 0;
   sound_.music(Music::credits());

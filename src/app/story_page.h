@@ -48,6 +48,10 @@ class StoryPage : public QWidget {
 
   // Message window colour 0..4 (赤, 黄, 緑, 青, 灰); other values read as 0.
   void setFrameColour(int colour);
+  // The face of the story and credits text chosen in the settings; one that is
+  // not installed gives way to the game's own.
+  void setStoryFace(const QString& face);
+  const QString& storyFace() const { return face_; }
   void setReaderSettings(const story::StorySettings& settings);
   const story::StorySettings& readerSettings() const { return settings_; }
   // Where the pages read are kept between runs (read from it at once).
@@ -112,6 +116,7 @@ class StoryPage : public QWidget {
   bool ctrlHeld_ = false;
   bool asking_ = false;
 
+  QString face_;
   std::unique_ptr<CreditsRoll> roll_;
   std::function<void()> creditsDone_;
   QElapsedTimer creditsClock_;

@@ -14,9 +14,9 @@ namespace layout = story::layout;
 // The story text: 33-pixel line boxes, so the em is a little smaller.
 constexpr int kTextPixels = 28;
 
-OutlinedStyle textStyle() {
+OutlinedStyle textStyle(const QString& face) {
   OutlinedStyle s;
-  s.font = storyFont(kTextPixels);
+  s.font = storyFont(kTextPixels, face);
   s.outlineWidth = 1.4;
   return s;
 }
@@ -60,7 +60,7 @@ void StoryPainter::paintPortraits(QPainter& painter, const story::StoryFrame& fr
 
 void StoryPainter::paintMessage(QPainter& painter, const story::StoryFrame& frame) const {
   drawPicture(painter, pictures_.textFrameAt(), pictures_.textFrame(), frame.windowAlpha);
-  const OutlinedStyle style = textStyle();
+  const OutlinedStyle style = textStyle(face_);
   drawOutlinedText(painter, QPointF(layout::kSpeakerX, layout::kSpeakerY), style::text(frame.speaker), style);
   for (std::size_t k = 0; k < frame.lines.size(); ++k)
     drawOutlinedText(painter, QPointF(layout::kLineX, layout::kLineY[k]), style::text(frame.lines[k]), style);

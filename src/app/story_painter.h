@@ -3,6 +3,8 @@
 // the speaker and the three lines in outlined text, and the page marks.
 #pragma once
 
+#include <QString>
+
 #include "story/story_frame.h"
 
 class QPainter;
@@ -18,6 +20,8 @@ class StoryPainter {
   // Paints the whole 800 x 600 page. A blank frame is the empty page: black
   // under an empty message window.
   void paint(QPainter& painter, const story::StoryFrame& frame) const;
+  // The face chosen for the story text (empty: the game's own).
+  void setFace(const QString& face) { face_ = face; }
 
  private:
   void paintBackdrop(QPainter& painter, const story::StoryFrame& frame) const;
@@ -25,6 +29,7 @@ class StoryPainter {
   void paintMessage(QPainter& painter, const story::StoryFrame& frame) const;
 
   const StoryPictures& pictures_;
+  QString face_;
 };
 
 }  // namespace sorvane

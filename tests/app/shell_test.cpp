@@ -105,6 +105,11 @@ TEST_F(ShellTest, TheSettingsDialogWritesConfigIniAndARestartReadsItBack) {
     pick(dialog, QStringLiteral("文字の速さ"), 2);    // 速い
     pick(dialog, QStringLiteral("オート送り"), 1);    // する
     pick(dialog, QStringLiteral("Ctrlの早送り"), 1);  // 未読も
+    const auto faces = dialog->findChildren<QListWidget*>();
+    ASSERT_EQ(faces.size(), 1);
+    const auto full = faces[0]->findItems(QStringLiteral("Noto Sans CJK JP"), Qt::MatchExactly);
+    ASSERT_EQ(full.size(), 1);
+    faces[0]->setCurrentItem(full[0]);
     dialog->accept();
   });
   keeper.answerYes = true;
@@ -120,6 +125,7 @@ TEST_F(ShellTest, TheSettingsDialogWritesConfigIniAndARestartReadsItBack) {
   EXPECT_TRUE(reading.autoAdvance);
   EXPECT_TRUE(reading.ctrlSkipsUnread);
   EXPECT_TRUE(reading.skipStory);  // as the fixture left it
+  EXPECT_EQ(shell->story().storyFace(), QStringLiteral("Noto Sans CJK JP"));
 }
 
 }  // namespace
