@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace sorvane::style {
 
@@ -27,6 +28,10 @@ void loadGameFonts(const std::string& gameDir) {
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(gameDir) / "fonts", ec))
     if (entry.path().extension() == ".otf")
       QFontDatabase::addApplicationFont(QString::fromStdString(entry.path().string()));
+  // What no page sets a face for (menus, tooltips, the lists' defaults) writes in it too.
+  QFont standard = QGuiApplication::font();
+  standard.setFamilies({kGameFace, QStringLiteral("Noto Sans CJK JP")});
+  QGuiApplication::setFont(standard);
 }
 
 QFont font(int pixels, bool bold) {

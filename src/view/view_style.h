@@ -35,8 +35,8 @@ QColor darker(QColor c, int by);
 // they lack comes from the full face.
 inline const QString kGameFace = QStringLiteral("Sorvane Sans");
 inline const QString kGameMonoFace = QStringLiteral("Sorvane Sans Mono");
-// Makes the faces in gameDir/fonts known to the window; without them the
-// full Noto faces of the system serve.
+// Makes the faces in gameDir/fonts known to the window and the game's face
+// its default; without them the full Noto faces of the system serve.
 void loadGameFonts(const std::string& gameDir);
 
 // The game's face at a pixel height; bold for floating texts and banners.
