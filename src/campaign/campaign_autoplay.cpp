@@ -201,6 +201,10 @@ CampaignRun playCampaign(Tsyori& s, Campaign& c, std::uint32_t seed, i32 job, i3
 
   while (true) {
     const i32 stage = s.storyStage;
+    if (stage == options.stopAtStage) {
+      run.stopped = true;
+      break;
+    }
     run.reached = stage;
     std::optional<AfterBattle> next = AfterBattle::Preparation;
     int attempt = 0;

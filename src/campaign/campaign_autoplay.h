@@ -39,6 +39,7 @@ struct CampaignBattle {
 
 struct CampaignRun {
   i32 job = 0, character = 0;
+  bool stopped = false;  // stood at CampaignAutoplay::stopAtStage
   int battles = 0, won = 0, lost = 0, retries = 0;  // story battles; lost: every one not won
   int freeBattles = 0, freeWon = 0;                 // training
   i32 reached = 0;                                  // the last story stage fought
@@ -53,6 +54,9 @@ struct CampaignAutoplay {
   int training = 10;
   int rounds = 10;
   i32 maxTurns = 60;
+  // The story stage (0..14) at which the run stops, on the preparation screen
+  // before the preparer and the battle; -1 plays on to the end.
+  i32 stopAtStage = -1;
   std::function<void(const CampaignBattle&)> onBattle;  // after each battle's end
 };
 

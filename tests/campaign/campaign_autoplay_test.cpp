@@ -16,8 +16,9 @@ struct ShortRun {
   std::vector<CampaignBattle> battles;
 };
 
-// One try per stage and no training: the run ends at the first stage lost.
-ShortRun playShortCampaign() {
+// One try per stage and no training: the run ends at the first stage lost
+// (or stands at `stopAt`).
+ShortRun playShortCampaign(i32 stopAt = -1) {
   auto s = newGame();
   s->gameDir = SORVANE_GAME_DIR;
   Campaign c;
@@ -26,6 +27,7 @@ ShortRun playShortCampaign() {
   CampaignAutoplay options;
   options.retries = 0;
   options.rounds = 1;
+  options.stopAtStage = stopAt;
   options.onBattle = [&](const CampaignBattle& b) { r.battles.push_back(b); };
   r.run = playCampaign(*s, c, 1, 0, 0, options);
   return r;
@@ -48,6 +50,15 @@ TEST(CampaignAutoplay, ScenesFollowTheStoryAndTheSameSeedPlaysTheSameCampaign) {
   const ShortRun again = playShortCampaign();
   EXPECT_EQ(again.run.hash, r.run.hash);
   EXPECT_EQ(again.scenes, r.scenes);
+}
+
+TEST(CampaignAutoplay, ARunToAStageStandsOnItsPreparationScreen) {
+  const ShortRun r = playShortCampaign(1);
+  EXPECT_TRUE(r.run.stopped);
+  EXPECT_EQ(r.run.reached, 0);
+  ASSERT_EQ(r.battles.size(), 1u);  // stage 0 only: stage 1's scene and battle are still to come
+  EXPECT_EQ(r.battles[0].result, Won);
+  EXPECT_EQ(r.scenes, (std::vector<i32>{scene::Prologue, scene::beforeStage(0)}));
 }
 
 }  // namespace

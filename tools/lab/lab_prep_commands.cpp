@@ -116,16 +116,26 @@ std::string Lab::printParty(const Args& a) {
 
 // campaign autoplay SEED [JOB [CHARACTER]]: a new game played through by the
 // computer; one line per battle, `scene N` for every story scene, a summary.
+// campaign to STAGE SEED [JOB [CHARACTER]]: the same, up to the preparation
+// screen of story stage STAGE (0..14).
 std::string Lab::cmdCampaign(const Args& a) {
-  static const char* kUsage = "usage: campaign autoplay SEED [JOB [CHARACTER]]";
+  static const char* kUsage = "usage: campaign autoplay SEED [JOB [CHARACTER]] | campaign to STAGE SEED [JOB [CHARACTER]]";
   std::vector<i32> n;
-  if (a.size() < 2 || a.size() > 4 || a[0] != "autoplay" || !parseAll(a, 1, n)) return kUsage;
+  const bool to = !a.empty() && a[0] == "to";
+  const std::size_t numbers = a.empty() ? 0 : a.size() - 1;
+  if ((!to && (a.empty() || a[0] != "autoplay")) || numbers < (to ? 2u : 1u) || numbers > (to ? 4u : 3u) ||
+      !parseAll(a, 1, n))
+    return kUsage;
+  const i32 stopAt = to ? n.front() : -1;
+  if (to) n.erase(n.begin());
+  if (to && (stopAt < 0 || stopAt > 14)) return "the story stages are 0..14";
   const i32 job = n.size() > 1 ? n[1] : 0;
   const i32 character = n.size() > 2 ? n[2] : 0;
   if (job < 0 || job > 6 || character < 0 || character > 10) return "jobs are 0..6, characters 0..10";
 
   CampaignAutoplay options;
   options.retries = kDefaultRetries;
+  options.stopAtStage = stopAt;
   options.onBattle = [this](const CampaignBattle& f) {
     out_ << (f.free ? "free" : "battle") << " stage=" << f.stage << " attempt=" << f.attempt
          << " result=" << resultName(f.result) << " turns=" << f.turns << " lv=" << f.masterLv << " bp=" << f.BP
@@ -147,6 +157,7 @@ std::string Lab::cmdCampaign(const Args& a) {
   for (i32 s : run.retriedStages) retried += (retried.empty() ? "" : ",") + std::to_string(s);
   out_ << "campaign job=" << run.job << " battles=" << run.battles << " won=" << run.won << " lost=" << run.lost
        << " retries=" << run.retries << " reached=" << run.reached << " completed=" << (run.completed ? "yes" : "no")
+       << (run.stopped ? " stopped=" + std::to_string(stopAt) : std::string())
        << " bp=" << run.BP << " hash=" << hex(run.hash) << "\n";
   if (!retried.empty()) out_ << "retried stages=" << retried << "\n";
   out_ << "training free=" << run.freeBattles << " won=" << run.freeWon << "\n";
