@@ -120,12 +120,10 @@ std::string Lab::printParty(const Args& a) {
 // screen of story stage STAGE (0..14).
 std::string Lab::cmdCampaign(const Args& a) {
   static const char* kUsage = "usage: campaign autoplay SEED [JOB [CHARACTER]] | campaign to STAGE SEED [JOB [CHARACTER]]";
-  std::vector<i32> n;
-  const bool to = !a.empty() && a[0] == "to";
-  const std::size_t numbers = a.empty() ? 0 : a.size() - 1;
-  if ((!to && (a.empty() || a[0] != "autoplay")) || numbers < (to ? 2u : 1u) || numbers > (to ? 4u : 3u) ||
-      !parseAll(a, 1, n))
-    return kUsage;
+  if (a.empty() || (a[0] != "autoplay" && a[0] != "to")) return kUsage;
+  const bool to = a[0] == "to";
+  std::vector<i32> n;  // [STAGE] SEED [JOB [CHARACTER]]
+  if (!parseAll(a, 1, n) || n.size() < (to ? 2u : 1u) || n.size() > (to ? 4u : 3u)) return kUsage;
   const i32 stopAt = to ? n.front() : -1;
   if (to) n.erase(n.begin());
   if (to && (stopAt < 0 || stopAt > 14)) return "the story stages are 0..14";
