@@ -29,11 +29,12 @@ CommandMenu buildCommandMenu(Battle& b, int u) {
     const i32 id = unit.W[s];
     MenuEntry e;
     e.tag = static_cast<int>(s);
-    if (id > 0) {
+    // An empty slot is listed too, as the catalogue's "no skill", never enabled.
+    if (id >= 0 && id < kSkillCount) {
       const Twst& w = b.skill(id);
       e.caption = menuName(w.Name) + "\t攻" + std::to_string(w.Power) + "\t射" + std::to_string(w.Range) + " 効" +
                   std::to_string(w.Area) + "    SP" + std::to_string(w.Cost);
-      e.icon = w.Elem + (w.Special ? 0 : 7);
+      if (id > 0) e.icon = w.Elem + (w.Special ? 0 : 7);
     }
     e.enabled = b.canUseSkill(u, static_cast<int>(s));
     menu.skills.push_back(e);
@@ -61,7 +62,9 @@ CommandMenu buildCommandMenu(Battle& b, int u) {
   menu.moveEnabled = b.canMove(u);
   menu.skillsEnabled = b.canUseSkills(u);
   menu.summonEnabled = master && b.canSummon(u);
-  menu.specialEnabled = b.canUseSpecial(u);
+  // 特殊 opens whenever the unit may still use its ability this phase; its one
+  // entry says whether uses are left.
+  menu.specialEnabled = menu.showSpecial && unit.SpecialN >= 1 && unit.Sleep <= 0 && unit.Stone <= 0;
   return menu;
 }
 

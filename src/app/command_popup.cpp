@@ -97,7 +97,6 @@ QMenu* makeCommandPopup(const CommandMenu& menu, CommandFlow& flow, const Battle
   const std::vector<QString> skillRows = table(menu.skills);
   for (std::size_t i = 0; i < menu.skills.size(); ++i) {
     const MenuEntry& e = menu.skills[i];
-    if (e.caption.empty()) continue;
     QAction* a = addEntry(skills, e, skillRows[i], menu.skillsEnabled);
     QObject::connect(a, &QAction::triggered, root, [&flow, slot = e.tag] { flow.chooseSkill(slot); });
   }
