@@ -58,7 +58,9 @@ void MainWindow::applySettings() {
   marks.showSide = settings_.showSide;
   marks.showSpent = settings_.showSpent;
   marks.showHpSp = settings_.showHpSp;
-  marks.fastDraw = settings_.speed != AnimationSpeed::Normal;
+  // The drawing setting (描写速度), not the animation speed: it tints the reach
+  // lightly and leaves out the confirmation pictures.
+  marks.fastDraw = session_.campaign().settings.fastDrawing;
   battle_->applyListSettings(session_.campaign().settings);
   battle_->refreshAll();
 }

@@ -114,6 +114,15 @@ void BattlefieldView::paintPreview(QPainter& p) {
   p.restore();
 }
 
+void BattlefieldView::paintConfirmation(QPainter& p) {
+  if (!marks_.framed || marks_.confirmation.empty()) return;
+  // Fast drawing leaves the pictures out, all but the one that asks about a return.
+  if (marks_.fastDraw && marks_.confirmation != "BFmk") return;
+  const Tsyori& s = battle_.s;
+  p.drawImage(confirmationPlace(marks_.frameX, marks_.frameY, s.selX, s.selY, scroll_),
+              art_.confirmation(marks_.confirmation));
+}
+
 void BattlefieldView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (picture_.isNull()) p.fillRect(rect(), Qt::black);  // not painted yet
@@ -124,6 +133,7 @@ void BattlefieldView::paintEvent(QPaintEvent*) {
   if (!overlay_.isNull()) p.drawImage(overlayAt_, overlay_);
   paintFloatingLabel(p, floating_);
   p.resetTransform();
+  paintConfirmation(p);
   paintPreview(p);
   paintBannerLabel(p, banner_, kViewWidth);
 }

@@ -46,6 +46,7 @@ class BattlefieldView : public QWidget {
   void setBanner(const BannerLabel& label);          // an empty text clears
   // The forecast box of the confirmation step, one line per unit touched; empty hides it.
   void setPreview(const QStringList& lines);
+  const QStringList& preview() const { return preview_; }
 
  signals:
   void cellPressed(Qt::MouseButton button, int x, int y);
@@ -60,6 +61,7 @@ class BattlefieldView : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void paintConfirmation(QPainter& p);  // over the view, so it is never cut at its edges
   void paintPreview(QPainter& p);
 
   const Battle& battle_;

@@ -1,5 +1,7 @@
 #include "view/map_painter.h"
 
+#include <algorithm>
+
 #include <QPainterPath>
 #include <QRegion>
 
@@ -27,6 +29,12 @@ void paintZones(QPainter& p, const Battle& b, const BattleArt& art, const BoardM
       for (int y = 0; y < kMapH; ++y)
         if (s.reachLeft[x][y] == -marks.pickIndex) p.drawImage(x * kCell, y * kCell, ring);
   }
+}
+
+// The reach of the command stays shown while a chosen cell waits for its
+// confirmation too; return has none, and the move's rings show it themselves.
+bool showsRange(const Battle& b) {
+  return b.pickMode == 1 || (b.pickMode == 2 && b.pickCommand != 5 && b.pickCommand != 8);
 }
 
 // Unreachable cells darkened, or with fast drawing the reachable ones tinted.
@@ -137,10 +145,33 @@ void paintUnit(QPainter& p, const Battle& b, const BattleArt& art, const BoardMa
   if (marks.showHpSp) paintBars(p, unit, px, py, 0, Qt::white);
 }
 
-QPoint confirmationPlace(int c, int r) {
+QPoint confirmationPlace(int c, int r, int unitX, int unitY, QPoint scroll) {
+  constexpr int kViewWidth = 600, kViewHeight = 480, kGap = 4;
+  const QSize size(kConfirmationWidth, kConfirmationHeight);
+  const QRect view(0, 0, kViewWidth, kViewHeight);
+  const QRect cell = QRect(c * kCell, r * kCell, kCell, kCell).translated(-scroll);
+  const QRect unit = QRect(unitX * kCell, unitY * kCell, kCell, kCell).translated(-scroll);
+  // The game's place: over the cell's column, above it, or below it near the top edge.
   const int x = c <= 2 ? kCell * c : c <= 16 ? kCell * c - 170 : kCell * c - 340;
-  const int y = r <= 1 ? kCell * r + kCell : kCell * r - 80;
-  return {x, y};
+  const int above = kCell * r - kConfirmationHeight, below = kCell * r + kCell;
+  const int y = r <= 1 ? below : above;
+  const int side = kCell * r + kCell / 2 - kConfirmationHeight / 2;
+  // Then the other side of the cell, and left and right of it.
+  const QPoint candidates[] = {{x, y},
+                               {x, y == above ? below : above},
+                               {kCell * c - kConfirmationWidth - kGap, side},
+                               {kCell * c + kCell + kGap, side}};
+  auto inView = [&](QPoint at) {
+    QRect box(at - scroll, size);
+    box.moveLeft(std::clamp(box.left(), view.left(), view.right() + 1 - box.width()));
+    box.moveTop(std::clamp(box.top(), view.top(), view.bottom() + 1 - box.height()));
+    return box;
+  };
+  for (const QPoint& at : candidates)
+    if (const QRect box = inView(at); !box.intersects(cell) && !box.intersects(unit)) return box.topLeft();
+  for (const QPoint& at : candidates)
+    if (const QRect box = inView(at); !box.intersects(cell)) return box.topLeft();
+  return inView(candidates[0]).topLeft();
 }
 
 void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const BoardMarks& marks) {
@@ -157,7 +188,7 @@ void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const 
     }
 
   if (marks.threatsShown && b.pickMode == 0) paintThreats(p, marks);
-  if (b.pickMode == 1) paintRange(p, b, art, marks);
+  if (showsRange(b)) paintRange(p, b, art, marks);
   if (b.pickCommand == 8) {
     paintRange(p, b, art, marks);
     paintDestinationFrame(p, s.dstX, s.dstY);
@@ -168,12 +199,8 @@ void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const 
       for (int y = 0; y < kMapH; ++y)
         if (!s.areaPath[x][y].empty()) paintDestinationFrame(p, x, y);
 
-  if (marks.framed) {
-    paintDestinationFrame(p, marks.frameX, marks.frameY);
-    const bool alwaysShown = marks.confirmation == "BFmk";
-    if (!marks.confirmation.empty() && (!marks.fastDraw || alwaysShown))
-      p.drawImage(confirmationPlace(marks.frameX, marks.frameY), art.confirmation(marks.confirmation));
-  }
+  // The confirmation picture goes over the view, not the field (BattlefieldView).
+  if (marks.framed) paintDestinationFrame(p, marks.frameX, marks.frameY);
 }
 
 }  // namespace sorvane

@@ -28,8 +28,11 @@ void paintBars(QPainter& p, const Tkst& unit, int px, int py, int dx, QColor fra
 // The four spent-action quarters of the marker picture.
 void paintSpent(QPainter& p, const BattleArt& art, const Tkst& unit, int px, int py);
 
-// Where the confirmation picture of a chosen cell goes: beside the cell,
-// above it, or below it near the top edge.
-QPoint confirmationPlace(int cellX, int cellY);
+// Where the 400 x 80 confirmation picture of chosen cell (cellX, cellY) goes
+// in the visible view scrolled to `scroll`: above the cell (below it near the
+// top edge), moved inside the view, and clear of the chosen cell and of the
+// acting unit's cell (unitX, unitY) wherever some place beside them allows.
+QPoint confirmationPlace(int cellX, int cellY, int unitX, int unitY, QPoint scroll);
+inline constexpr int kConfirmationWidth = 400, kConfirmationHeight = 80;
 
 }  // namespace sorvane
