@@ -156,9 +156,13 @@ QPoint confirmationPlace(int c, int r, int unitX, int unitY, QPoint scroll) {
   const int above = kCell * r - kConfirmationHeight, below = kCell * r + kCell;
   const int y = r <= 1 ? below : above;
   const int side = kCell * r + kCell / 2 - kConfirmationHeight / 2;
-  // Then the other side of the cell, and left and right of it.
+  const int top = std::min(r, unitY) * kCell, bottom = (std::max(r, unitY) + 1) * kCell;
+  // Then the other side of the cell, above or below the cell and the unit
+  // together, and left and right of the cell.
   const QPoint candidates[] = {{x, y},
                                {x, y == above ? below : above},
+                               {x, top - kConfirmationHeight},
+                               {x, bottom},
                                {kCell * c - kConfirmationWidth - kGap, side},
                                {kCell * c + kCell + kGap, side}};
   auto inView = [&](QPoint at) {
