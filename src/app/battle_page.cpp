@@ -1,5 +1,6 @@
 #include "app/battle_page.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -132,6 +133,7 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
 
   connect(field_, &BattlefieldView::cellPressed, this, &BattlePage::fieldPressed);
   connect(field_, &BattlefieldView::wheelTurned, this, [this](bool up) {
+    if (session_.battle().phaseTeam != 1) return;  // the computer's phase keeps the view where it leads
     if (flow_.wheel(up)) return;
     field_->setScrollPos(field_->scrollPos() + QPoint(0, up ? -kWheelStep : kWheelStep));
     viewMoved();
@@ -149,6 +151,7 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
   flow_.redraw = [this] {
     field_->refresh();
     updateButtons();
+    updatePreview();
   };
   flow_.skillPanel = [this](int skill) { skillPanel_->showSkill(skill); };
   flow_.cellPanel = [this](int u, int terrain) {
@@ -156,6 +159,11 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
     else status_->showUnit(u);
   };
   flow_.openMenu = [this](int u) { popUpMenu(u); };
+  flow_.followUnit = [this](int u) {
+    Battle& b = session_.battle();
+    int x = 0, y = 0;
+    if (b.findCell(b.s.unitAt, u, x, y)) session_.presenter().scrollTo(x, y);
+  };
   warmUpFonts();
 }
 
@@ -240,23 +248,7 @@ void BattlePage::updatePreview() {
   const Battle& b = session_.battle();
   QStringList lines;
   if (b.pickMode == 2 && b.pickCommand == 3 && b.busy == 0) {
-    for (const TargetPreview& t : previewSkill(b)) {
-      const Tkst& unit = b.d.k[t.unit];
-      QString line = style::text(unit.N.str()) + QStringLiteral("  ");
-      if (t.hpAfter != t.hpBefore)
-        line += QStringLiteral("HP %1→%2  ").arg(t.hpBefore).arg(t.hpAfter);
-      if (t.spAfter != t.spBefore)
-        line += QStringLiteral("SP %1→%2  ").arg(t.spBefore).arg(t.spAfter);
-      if (t.dies) line += QStringLiteral("撃破  ");
-      if (t.hpAfter < t.hpBefore) {
-        line += QStringLiteral("命中%1%").arg(t.hitChance);
-        if (t.critChance > 0) {
-          const i32 critical = t.hpBefore - std::max<i32>(0, t.hpBefore - (t.hpBefore - t.hpAfter) * 3 / 2);
-          line += QStringLiteral("  ｸﾘﾃｨｶﾙ%1% (約-%2)").arg(t.critChance).arg(critical);
-        }
-      }
-      lines << line.trimmed();
-    }
+    for (const TargetPreview& t : previewSkill(b)) lines << style::text(forecastLine(b.d.k[t.unit].N.str(), t));
     if (lines.isEmpty()) lines << QStringLiteral("効果の予測はありません");
   }
   field_->setPreview(lines);
@@ -264,7 +256,9 @@ void BattlePage::updatePreview() {
 
 void BattlePage::updateButtons() {
   const Battle& b = session_.battle();
-  const bool free = !locked_ && b.busy == 0 && b.battleResult == Running && b.phaseTeam == 1 && b.turn > 0;
+  // Open from the moment the player's phase unlocks the controls, even while
+  // the rule that opened it is still winding up.
+  const bool free = !locked_ && b.battleResult == Running && b.phaseTeam == 1 && b.turn > 0;
   endButton_->setEnabled(free);
   giveButton_->setEnabled(free);
   undoButton_->setEnabled(free && session_.commands().canUndo());
@@ -306,7 +300,9 @@ void BattlePage::fieldPressed(Qt::MouseButton button, int x, int y) {
     if (confirming) order([&] { flow_.leftPress(x, y); });
     else flow_.leftPress(x, y);
   } else if (button == Qt::RightButton) {
+    menuAt_ = QCursor::pos();
     flow_.rightPress(x, y);
+    menuAt_.reset();
   }
   updateButtons();
   updatePreview();
@@ -317,9 +313,15 @@ void BattlePage::minimapPressed(Qt::MouseButton button, int x, int y) {
   const i32 u = b.s.unitAt[x][y];
   if (button == Qt::LeftButton) flow_.showCell(x, y);
   centreOn(x, y);
-  if (button == Qt::RightButton && u >= 0 && !locked_ && b.busy == 0) {
+  if (button != Qt::RightButton) return;
+  // The pointer goes to the cell in the view, and the menu opens there.
+  const QPoint place = field_->mapToGlobal(QPoint(x * kCell + kCell / 2, y * kCell + kCell - 5) - field_->scrollPos());
+  QCursor::setPos(place);
+  if (u >= 0 && !locked_ && b.busy == 0) {
     const Tkst& unit = b.d.k[u];
+    menuAt_ = place;
     if (unit.State == OnField && unit.Team == b.phaseTeam) flow_.openUnitMenu(u);
+    menuAt_.reset();
   }
 }
 
@@ -339,7 +341,9 @@ void BattlePage::listPressed(Qt::MouseButton button, int u) {
     int x = 0, y = 0;
     if (unit.State == OnField && unit.Team == b.phaseTeam && b.findCell(b.s.unitAt, u, x, y)) {
       centreOn(x, y);
+      menuAt_ = QCursor::pos();
       flow_.openUnitMenu(u);
+      menuAt_.reset();
     }
   }
 }
@@ -363,9 +367,13 @@ void BattlePage::popUpMenu(int u) {
     // A chosen entry runs after the menu hides: let it come first.
     QMetaObject::invokeMethod(this, [this] { flow_.menuClosed(); }, Qt::QueuedConnection);
   });
-  int x = 0, y = 0;
+  // A click opens the menu at the pointer, its right edge there; a key opens
+  // it beside the unit's cell.
   QPoint at = QCursor::pos();
-  if (session_.battle().findCell(session_.battle().s.unitAt, u, x, y)) {
+  int x = 0, y = 0;
+  if (menuAt_) {
+    at = *menuAt_ - QPoint(menu_->sizeHint().width(), 0);
+  } else if (session_.battle().findCell(session_.battle().s.unitAt, u, x, y)) {
     const QPoint cell = QPoint(x * kCell + kCell, y * kCell + kCell / 2) - field_->scrollPos();
     if (QRect(field_->rect()).contains(cell)) at = field_->mapToGlobal(cell);
   }

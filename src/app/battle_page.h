@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QWidget>
 
@@ -110,6 +111,7 @@ class BattlePage : public QWidget {
   QPushButton* settingsButton_;
   std::array<QToolButton*, 3> tabButtons_{};
   QMenu* menu_ = nullptr;
+  std::optional<QPoint> menuAt_;  // the pointer of the click that opens a menu
   CommandFlow flow_;
   bool locked_ = false;
 };

@@ -54,6 +54,7 @@ CommandFlow::CommandFlow(Battle& battle, Commands& commands, BoardMarks& marks)
   skillPanel = [](int) {};
   cellPanel = [](int, int) {};
   openMenu = [](int) {};
+  followUnit = [](int) {};
   afterOrder = [] {};
 }
 
@@ -327,14 +328,18 @@ void CommandFlow::confirm() {
 
 std::string CommandFlow::give(const Order& order) {
   if (b_.busy > 0) return lastRefusal_ = "busy";
-  sound(Sound::Confirm);
+  // The order plays its own confirmation sound when it is taken.
   b_.pickMode = kIdle;
   b_.pickCommand = 0;
   marks_.pickIndex = 0;
   unframe();
   skillPanel(0);
+  redraw();  // the frame, the reach and the forecast go before the order plays
   lastRefusal_ = commands_.give(order);
   if (!lastRefusal_.empty()) sound(Sound::Cancel);
+  // The order's texts may have taken the view to other units (a fallen
+  // creature's master regaining SP): it comes back to the one that acted.
+  if (lastRefusal_.empty() && order.unit >= 0 && b_.battleResult == Running) followUnit(order.unit);
   redraw();
   afterOrder();
   return lastRefusal_;

@@ -23,6 +23,7 @@ class CommandFlow {
   std::function<void(int skill)> skillPanel;      // 0 hides it
   std::function<void(int u, int terrain)> cellPanel;  // u -1: the terrain
   std::function<void(int u)> openMenu;            // pop the command menu of u up
+  std::function<void(int u)> followUnit;          // bring u into view (it gave an order)
   std::function<void()> afterOrder;               // an order ran (the battle end may follow)
 
   void leftPress(int x, int y);

@@ -56,4 +56,21 @@ std::vector<TargetPreview> previewSkill(const Battle& live) {
   return out;
 }
 
+std::string forecastLine(const std::string& name, const TargetPreview& t) {
+  std::string line = name;
+  auto add = [&line](const std::string& part) { line += "  " + part; };
+  if (t.hpAfter != t.hpBefore) {
+    const i32 change = t.hpAfter - t.hpBefore;
+    add("HP " + std::to_string(t.hpBefore) + "→" + std::to_string(t.hpAfter) + " (" + (change > 0 ? "+" : "") +
+        std::to_string(change) + ")");
+  }
+  if (t.spAfter != t.spBefore) add("SP " + std::to_string(t.spBefore) + "→" + std::to_string(t.spAfter));
+  if (t.dies) add("撃破");
+  if (t.hpAfter < t.hpBefore) {
+    add("命中" + std::to_string(t.hitChance) + "%");
+    if (t.critChance > 0) add("ｸﾘﾃｨｶﾙ" + std::to_string(t.critChance) + "%");
+  }
+  return line;
+}
+
 }  // namespace sorvane

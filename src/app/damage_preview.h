@@ -5,6 +5,7 @@
 // numbers and shows nothing; the game itself is not touched.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "rules/battle.h"
@@ -23,5 +24,9 @@ struct TargetPreview {
 // The selected unit's selected skill on the chosen target (selUnit, selSkill,
 // the area of skillArea). Empty for skills that touch no unit's HP or SP.
 std::vector<TargetPreview> previewSkill(const Battle& live);
+
+// One line of the forecast box: "name  HP 22→6 (-16)  命中95%  ｸﾘﾃｨｶﾙ10%".
+// The one figure in brackets is the HP change of the arrow beside it.
+std::string forecastLine(const std::string& name, const TargetPreview& t);
 
 }  // namespace sorvane

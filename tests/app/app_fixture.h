@@ -2,7 +2,9 @@
 // animations off, for the window's tests.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +16,30 @@
 
 namespace sorvane::testing {
 
+// Remembers the effects the window plays, and lets a test look at the window
+// at the moment each one plays.
+class RecordingSound : public SoundOutput {
+ public:
+  void effect(Sound sound) override {
+    effects.push_back(sound);
+    if (onEffect) onEffect();
+  }
+  void effect(int) override {
+    if (onEffect) onEffect();
+  }
+  void music(Music) override {}
+
+  std::vector<Sound> effects;
+  std::function<void()> onEffect;
+};
+
 class AppFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     art = std::make_unique<BattleArt>(SORVANE_GAME_DIR);
-    session = std::make_unique<GameSession>(SORVANE_GAME_DIR);
+    auto recorder = std::make_unique<RecordingSound>();
+    sounds = recorder.get();
+    session = std::make_unique<GameSession>(SORVANE_GAME_DIR, std::move(recorder));
     settings.speed = AnimationSpeed::Instant;
     window = std::make_unique<MainWindow>(*session, *art, settings);
     session->setUpStage(0, 1);
@@ -44,6 +65,7 @@ class AppFixture : public ::testing::Test {
 
   std::unique_ptr<BattleArt> art;
   std::unique_ptr<GameSession> session;
+  RecordingSound* sounds = nullptr;  // owned by the session
   WindowSettings settings;
   std::unique_ptr<MainWindow> window;
 };

@@ -2,6 +2,7 @@
 // no roll can change it.
 #include "app/damage_preview.h"
 #include "data/ability_ids.h"
+#include "view/battlefield_view.h"
 #include "app_fixture.h"
 
 namespace sorvane::testing {
@@ -85,6 +86,44 @@ TEST_F(PreviewTest, ACertainDodgeIsForecastAsNoChanceToHit) {
   EXPECT_EQ(forecast[0].unit, enemy);
   EXPECT_EQ(forecast[0].hitChance, 0);
   EXPECT_EQ(forecast[0].hpAfter, forecast[0].hpBefore);
+}
+
+TEST_F(PreviewTest, TheForecastBoxIsGoneWhileTheOrderPlays) {
+  pickEnemyNextToMaster();
+  ASSERT_FALSE(page().battlefield().preview().isEmpty());
+  int heard = 0, underTheBox = 0;
+  sounds->onEffect = [&] {
+    ++heard;
+    if (!page().battlefield().preview().isEmpty()) ++underTheBox;
+  };
+  const auto [tx, ty] = cellOf(kSideSize);
+  flow().leftPress(tx, ty);  // confirm
+  sounds->onEffect = nullptr;
+  EXPECT_GT(heard, 0);
+  EXPECT_EQ(underTheBox, 0);
+  EXPECT_TRUE(page().battlefield().preview().isEmpty());
+}
+
+TEST(ForecastLine, ShowsOneFigureThatIsTheHpArrowsChange) {
+  auto preview = [](i32 hpBefore, i32 hpAfter, int crit, bool dies) {
+    TargetPreview t;
+    t.hpBefore = hpBefore;
+    t.hpAfter = hpAfter;
+    t.spBefore = t.spAfter = 10;
+    t.hitChance = 95;
+    t.critChance = crit;
+    t.dies = dies;
+    return t;
+  };
+  const struct {
+    TargetPreview t;
+    const char* line;
+  } cases[] = {
+      {preview(22, 6, 10, false), "スルト  HP 22→6 (-16)  命中95%  ｸﾘﾃｨｶﾙ10%"},
+      {preview(5, 0, 0, true), "スルト  HP 5→0 (-5)  撃破  命中95%"},
+      {preview(10, 20, 0, false), "スルト  HP 10→20 (+10)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(forecastLine("スルト", c.t), c.line);
 }
 
 }  // namespace
