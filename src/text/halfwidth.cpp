@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "text/cp932.h"
+
 namespace sorvane::text {
 namespace {
 
@@ -107,6 +109,12 @@ std::string toHalfWidth(std::string_view utf8) {
     out += ch;
   }
   return out;
+}
+
+std::string halfWidthWhenLong(std::string_view utf8) {
+  constexpr std::size_t kLongName = 15;
+  if (cp932Length(utf8) > kLongName) return toHalfWidth(utf8);
+  return std::string(utf8);
 }
 
 }  // namespace sorvane::text

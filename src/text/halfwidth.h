@@ -10,4 +10,8 @@ namespace sorvane::text {
 
 std::string toHalfWidth(std::string_view utf8);
 
+// A name where room is short: one longer than 15 Shift-JIS bytes (a
+// full-width character counts 2) is written in half-width characters.
+std::string halfWidthWhenLong(std::string_view utf8);
+
 }  // namespace sorvane::text

@@ -44,6 +44,17 @@ TEST(HalfWidth, MapsLikeJapaneseMenus) {
   for (const HalfWidthCase& c : cases) EXPECT_EQ(toHalfWidth(c.in), c.out) << c.in;
 }
 
+// Where room is short a name turns half-width only past 15 Shift-JIS bytes.
+TEST(HalfWidth, OnlyNamesLongerThanFifteenBytesShrink) {
+  const HalfWidthCase cases[] = {
+      {"リヴァイアサン", "リヴァイアサン"},      // 14 bytes
+      {"サラマンダーABC", "サラマンダーABC"},    // 15
+      {"サラマンダーABCD", "ｻﾗﾏﾝﾀﾞｰABCD"},      // 16
+      {"ブラッドゴーレム", "ﾌﾞﾗｯﾄﾞｺﾞｰﾚﾑ"},      // 16
+  };
+  for (const HalfWidthCase& c : cases) EXPECT_EQ(halfWidthWhenLong(c.in), c.out) << c.in;
+}
+
 // Every full-width katakana that has a half-width form must come out as
 // single-byte CP932: a missing table row shows up here.
 TEST(HalfWidth, EveryKatakanaWithAHalfWidthFormShrinks) {
