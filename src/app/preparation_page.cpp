@@ -15,6 +15,7 @@
 #include "app/shell_art.h"
 #include "campaign/flow.h"
 #include "view/battle_art.h"
+#include "view/portrait_caption.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -237,8 +238,9 @@ void PreparationPage::build() {
   });
 }
 
-QImage PreparationPage::largePicture(i32 picture) const {
-  return shell::archivePicture(gameDir_, "png.qda", std::to_string(picture) + ".png");
+QImage PreparationPage::largePicture(const Tkst& unit) const {
+  return withCaption(shell::archivePicture(gameDir_, "png.qda", std::to_string(unit.G) + ".png"),
+                     style::text(unit.N.str()));
 }
 
 void PreparationPage::refreshIcons() {
@@ -428,7 +430,7 @@ void PreparationPage::creatureClicked(int row) {
   if (selected_ < 1) return;
   prep_.place(selected_, type);
   refreshAll();
-  if (d.k[selected_].Type > 0) board_->showPicture(largePicture(d.k[selected_].G));
+  if (d.k[selected_].Type > 0) board_->showPicture(largePicture(d.k[selected_]));
 }
 
 void PreparationPage::creatureDoubleClicked(int row) {
@@ -450,7 +452,7 @@ void PreparationPage::showLargePicture(int slot) {
     showEntry(s_.D->k[0].Type);
     return;
   }
-  board_->showPicture(largePicture(unit.G));
+  board_->showPicture(largePicture(unit));
 }
 
 void PreparationPage::slotPressed(int slot, Qt::MouseButton button, bool icon) {

@@ -86,7 +86,7 @@ class PreparationPage : public QWidget {
   void showLargePicture(int slot);
   void fillCombos();
   void refreshIcons();
-  QImage largePicture(i32 picture) const;
+  QImage largePicture(const Tkst& unit) const;  // its picture with its name
 
   Tsyori& s_;
   Campaign& c_;

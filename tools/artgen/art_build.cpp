@@ -87,8 +87,12 @@ PaintedArt PaintAll(const ArtTables& tables, IconLibrary& icons) {
   }
 
   for (const UnitArt& unit : tables.units) {
-    art.png.push_back({"s" + number(unit.g) + ".png", PaintPortrait(icons, palette, unit, kPortraitSize)});
-    art.png.push_back({number(unit.g) + ".png", PaintPortrait(icons, palette, unit, kLargePictureSize)});
+    // The band at the foot stays empty: the window writes the name of the unit
+    // shown there, since a stage's unit may wear another's picture.
+    UnitArt unnamed = unit;
+    unnamed.name.clear();
+    art.png.push_back({"s" + number(unit.g) + ".png", PaintPortrait(icons, palette, unnamed, kPortraitSize)});
+    art.png.push_back({number(unit.g) + ".png", PaintPortrait(icons, palette, unnamed, kLargePictureSize)});
   }
   for (const JobArt& job : tables.jobs) {
     art.png.push_back({"job" + number(job.job) + ".png", PaintPortrait(icons, palette, jobArt(job), kPortraitSize)});

@@ -1,6 +1,7 @@
 // Portraits: the silhouette large over a painted backdrop of the element, with
-// a vignette and the name. One painter serves the small portrait (180 × 240),
-// the large picture (360 × 480) and the job cards; everything scales with the width.
+// a vignette and a band at the foot for the name (left empty for a unit
+// without one). One painter serves the small portrait (180 × 240), the large
+// picture (360 × 480) and the job cards; everything scales with the width.
 #pragma once
 
 #include <QImage>

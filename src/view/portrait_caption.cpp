@@ -1,0 +1,39 @@
+#include "view/portrait_caption.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "view/view_style.h"
+
+namespace sorvane {
+
+QImage withCaption(QImage picture, const QString& name) {
+  if (picture.isNull() || name.isEmpty()) return picture;
+  // The band is laid out on the 180 x 240 portrait; the large picture is twice that.
+  const double s = picture.width() / 180.0;
+  const QRectF box(16 * s, picture.height() - 35 * s, picture.width() - 32 * s, 26 * s);
+  QFont font = style::font(static_cast<int>(19 * s), true);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(name) > box.width())
+    font.setPixelSize(font.pixelSize() - 1);
+  const QFontMetricsF metrics(font);
+  QPainterPath path;
+  path.addText(QPointF(box.center().x() - metrics.horizontalAdvance(name) / 2,
+                       box.center().y() + (metrics.ascent() - metrics.descent()) / 2),
+               font, name);
+
+  if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 0, 0, 200), 3 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 248, 232));
+  p.drawPath(path);
+  return picture;
+}
+
+}  // namespace sorvane
