@@ -186,7 +186,10 @@ void WindowPresenter::DLAnime(const Banner& banner, int ms) {
 }
 
 void WindowPresenter::MapPaint() {
-  if (page_) page_->battlefield().refresh();
+  if (!page_) return;
+  page_->battlefield().refresh();
+  // The list and the unit panel take the records the field was just drawn from.
+  sidePanels();
 }
 
 void WindowPresenter::miniMapPaint() {

@@ -2,12 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include "data/ability_ids.h"
 #include "rules/battle.h"
+#include "text/halfwidth.h"
 #include "view/map_painter.h"
-#include "view/status_panel.h"
+#include "view/status_codes.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -17,11 +17,17 @@ namespace {
 constexpr int kSideStep = 16;
 constexpr int kPortraitTop = 13;
 constexpr int kLineTops[3] = {74, 89, 104};
+constexpr int kTextWidth = CreatureList::kSlotStep - 2;
 
 bool team1HasWisdom(const Battle& b) {
   for (int i = 0; i <= b.s.lastUnit && i < kUnitCount; ++i)
     if (b.d.k[i].Team == 1 && b.d.hasAbility(b.d.k[i], ability::Wisdom)) return true;
   return false;
+}
+
+// An enemy creature in hand or on its way stays secret unless team 1 holds [叡智].
+bool shownWith(const Tkst& unit, bool wisdom) {
+  return unit.Type != 0 && !(unit.Team == 2 && unit.State > OnField && !wisdom);
 }
 
 }  // namespace
@@ -35,6 +41,19 @@ QString statBar(const QString& letter, i32 value) {
 CreatureList::CreatureList(const Battle& battle, const BattleArt& art, QWidget* parent)
     : QWidget(parent), battle_(battle), art_(art) {
   setFixedSize(kSlots * kSlotStep, 118);
+  refresh();
+}
+
+void CreatureList::refresh() {
+  const bool wisdom = team1HasWisdom(battle_);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const int u = listBase_ + slot;
+    const bool shown = u < kUnitCount && shownWith(battle_.d.k[u], wisdom);
+    visible_[std::size_t(slot)] = shown;
+    shown_[std::size_t(slot)] = shown ? battle_.d.k[u] : Tkst{};
+  }
+  phaseTeam_ = battle_.phaseTeam;
+  update();
 }
 
 void CreatureList::nextSide() {
@@ -43,26 +62,22 @@ void CreatureList::nextSide() {
   for (int tries = 0; tries < 2 && listBase_ < kUnitCount; ++tries)
     if (d.k[listBase_].Type == 0 && d.k[listBase_ + 1].Type == 0) listBase_ += kSideStep;
   if (listBase_ > battle_.s.lastUnit || listBase_ >= kUnitCount) listBase_ = 0;
-  update();
+  refresh();
 }
 
 void CreatureList::setListMode(int mode) {
   if (mode < 0 || mode > 2 || mode == listMode_) return;
   listMode_ = mode;
-  update();
+  refresh();
 }
 
-bool CreatureList::slotShown(int u) const {
-  const Tkst& unit = battle_.d.k[u];
-  if (unit.Type == 0) return false;
-  return !(unit.Team == 2 && unit.State > OnField && !team1HasWisdom(battle_));
-}
+bool CreatureList::slotShown(int u) const { return shownWith(battle_.d.k[u], team1HasWisdom(battle_)); }
 
 void CreatureList::setMarks(bool spent, bool hpSp) {
   if (spent == listSpent_ && hpSp == listHpSp_) return;
   listSpent_ = spent;
   listHpSp_ = hpSp;
-  update();
+  refresh();
 }
 
 bool CreatureList::marksSpent(int u) const {
@@ -70,24 +85,56 @@ bool CreatureList::marksSpent(int u) const {
   return listSpent_ && unit.State == OnField && unit.Team == battle_.phaseTeam;
 }
 
-bool CreatureList::showsBars(int u) const { return listHpSp_ && battle_.d.k[u].State == OnField; }
+bool CreatureList::showsBars(int u) const { return listHpSp_ && slotShown(u); }
+
+CreatureList::SlotText CreatureList::slotText(int slot) const {
+  const Tkst& unit = shown_[std::size_t(slot)];
+  SlotText t;
+  t.name = style::text(text::halfWidthWhenLong(unit.N.str()));
+  t.colours = {style::kDim, style::kDim, style::kDim};
+  if (listMode_ == 0) {
+    t.lines[0] = "HP:" + QString::number(unit.HP) + "/" + QString::number(unit.HPMax);
+    t.colours[0] = style::fillLevel(unit.HP, unit.HPMax);
+    t.lines[1] = "SP:" + QString::number(unit.SP) + "/" + QString::number(unit.SPMax);
+    t.colours[1] = style::fillLevel(unit.SP, unit.SPMax);
+    if (unit.Kind != KindMaster) {
+      switch (unit.State) {
+        case Dead: t.lines[2] = QStringLiteral("死亡"), t.colours[2] = QColor(0xc4, 0x80, 0xff); break;
+        case OnField: t.lines[2] = QStringLiteral("召喚済"), t.colours[2] = QColor(0x80, 0x80, 0xff); break;
+        case BeingSummoned:
+          t.lines[2] = QStringLiteral("召喚中") + (unit.Team == 1 ? QString::number(unit.SumTC) : QString());
+          t.colours[2] = QColor(0x80, 0xdc, 0xdc);
+          break;
+        default: t.lines[2] = QStringLiteral("待機"), t.colours[2] = QColor(0xf5, 0xb6, 0x76); break;
+      }
+    }
+  } else if (listMode_ == 1) {
+    t.lines[0] = statBar(QStringLiteral("攻"), Battle::effAtk(unit));
+    t.lines[1] = statBar(QStringLiteral("防"), Battle::effDef(unit));
+    t.lines[2] = statBar(QStringLiteral("魔"), Battle::effMag(unit));
+  } else {
+    // The codes run on over the lines below; what a fourth line would hold
+    // has no room under the portrait.
+    const QStringList lines = listStatusCodes(unit).split('\n');
+    for (int i = 0; i < 3 && i < lines.size(); ++i) t.lines[std::size_t(i)] = lines[i];
+  }
+  return t;
+}
 
 void CreatureList::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  for (int slot = 0; slot < kSlots; ++slot) {
-    const int u = listBase_ + slot;
-    if (u < kUnitCount && slotShown(u)) paintSlot(p, slot, u);
-  }
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (visible_[std::size_t(slot)]) paintSlot(p, slot);
 }
 
-void CreatureList::paintSlot(QPainter& p, int slot, int u) {
-  const Tkst& unit = battle_.d.k[u];
+void CreatureList::paintSlot(QPainter& p, int slot) {
+  const Tkst& unit = shown_[std::size_t(slot)];
+  const SlotText t = slotText(slot);
   const int x = slot * kSlotStep;
   p.save();
   p.setFont(style::font(11, true));
   p.setPen(style::element(unit.Elem));
-  p.drawText(QRect(x, 0, kSlotStep - 4, 13), Qt::AlignLeft | Qt::AlignVCenter,
-             QFontMetrics(p.font()).elidedText(style::text(unit.N.str()), Qt::ElideRight, kSlotStep - 4));
+  drawFitted(p, QRect(x, 0, kTextWidth, 13), Qt::AlignLeft | Qt::AlignVCenter, t.name);
 
   const QRect box(x, kPortraitTop, 60, 60);
   p.fillRect(box, QColor(0x14, 0x18, 0x20));
@@ -104,42 +151,22 @@ void CreatureList::paintSlot(QPainter& p, int slot, int u) {
     p.setPen(QColor(0x80, 0xdc, 0xdc));
     p.drawText(box, Qt::AlignCenter, QString::number(unit.SumTC));
   }
-  if (marksSpent(u)) paintSpent(p, art_, unit, x, kPortraitTop);
-  if (showsBars(u)) paintBars(p, unit, x, kPortraitTop, -1, QColor(0x80, 0x80, 0x80));
+  if (listSpent_ && unit.State == OnField && unit.Team == phaseTeam_) paintSpent(p, art_, unit, x, kPortraitTop);
+  if (listHpSp_) paintBars(p, unit, x, kPortraitTop, -1, QColor(0x80, 0x80, 0x80));
   p.setPen(QPen(unit.Team == 1 ? style::kFrameTeam1 : style::kFrameTeam2, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(box.adjusted(0, 0, -1, -1));
 
   p.setFont(style::font(11));
-  QString lines[3];
-  QColor colours[3] = {style::kDim, style::kDim, style::kDim};
-  if (listMode_ == 0) {
-    lines[0] = "HP:" + QString::number(unit.HP) + "/" + QString::number(unit.HPMax);
-    colours[0] = style::fillLevel(unit.HP, unit.HPMax);
-    lines[1] = "SP:" + QString::number(unit.SP) + "/" + QString::number(unit.SPMax);
-    colours[1] = style::fillLevel(unit.SP, unit.SPMax);
-    if (unit.Kind != KindMaster) {
-      switch (unit.State) {
-        case Dead: lines[2] = QStringLiteral("死亡"), colours[2] = QColor(0xc4, 0x80, 0xff); break;
-        case OnField: lines[2] = QStringLiteral("召喚済"), colours[2] = QColor(0x80, 0x80, 0xff); break;
-        case BeingSummoned:
-          lines[2] = QStringLiteral("召喚中") + (unit.Team == 1 ? QString::number(unit.SumTC) : QString());
-          colours[2] = QColor(0x80, 0xdc, 0xdc);
-          break;
-        default: lines[2] = QStringLiteral("待機"), colours[2] = QColor(0xf5, 0xb6, 0x76); break;
-      }
-    }
-  } else if (listMode_ == 1) {
-    lines[0] = statBar(QStringLiteral("攻"), Battle::effAtk(unit));
-    lines[1] = statBar(QStringLiteral("防"), Battle::effDef(unit));
-    lines[2] = statBar(QStringLiteral("魔"), Battle::effMag(unit));
-  } else {
-    lines[0] = QStringLiteral("状態:") + statusCodes(unit).remove('[').remove(']').remove(QRegularExpression("[0-9]"));
-  }
-  for (int i = 0; i < 3; ++i) {
-    p.setPen(colours[i]);
-    p.drawText(QRect(x, kLineTops[i], kSlotStep - 2, 15), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(p.font()).elidedText(lines[i], Qt::ElideRight, kSlotStep - 2));
+  for (std::size_t i = 0; i < 3; ++i) {
+    p.setPen(t.colours[i]);
+    const QRect line(x, kLineTops[i], kTextWidth, 15);
+    // The text bars of mode 1 may run past the slot: they are cut, not squeezed, so their length still reads.
+    if (listMode_ == 1)
+      p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                 QFontMetrics(p.font()).elidedText(t.lines[i], Qt::ElideRight, kTextWidth));
+    else
+      drawFitted(p, line, Qt::AlignLeft | Qt::AlignVCenter, t.lines[i]);
   }
   p.restore();
 }
@@ -149,7 +176,7 @@ void CreatureList::mousePressEvent(QMouseEvent* event) {
   const int slot = at.x() / kSlotStep;
   if (slot < 0 || slot >= kSlots || at.x() % kSlotStep >= 60) return;
   const int u = listBase_ + slot;
-  if (u < kUnitCount && slotShown(u)) emit unitPressed(event->button(), u);
+  if (u < kUnitCount && visible_[std::size_t(slot)]) emit unitPressed(event->button(), u);
 }
 
 }  // namespace sorvane

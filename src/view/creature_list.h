@@ -3,12 +3,18 @@
 // values in one of three modes (HP/SP/state, attack/defence/magic bars,
 // statuses). The side switch skips sides without units. The spent-action
 // quarters and the HP/SP bars over the portraits are the player's choice.
+// The list shows the records as they were at its last refresh, which comes
+// with every redraw of the battlefield, so it never runs ahead of the field
+// nor lags behind it.
 #pragma once
 
-#include <vector>
+#include <array>
 
+#include <QColor>
+#include <QString>
 #include <QWidget>
 
+#include "data/unit.h"
 #include "view/battle_art.h"
 #include "view/panel_text.h"
 
@@ -25,7 +31,8 @@ class CreatureList : public QWidget {
 
   CreatureList(const Battle& battle, const BattleArt& art, QWidget* parent = nullptr);
 
-  void refresh() { update(); }
+  // Takes the records as they stand now and paints them.
+  void refresh();
   int listBase() const { return listBase_; }
   int listMode() const { return listMode_; }
   void nextSide();
@@ -36,9 +43,19 @@ class CreatureList : public QWidget {
   // The marks the settings ask for over the portraits (both off by default).
   void setMarks(bool spent, bool hpSp);
   // Whether u's portrait carries its spent-action quarters (a unit on the
-  // field whose side is in its phase) and its HP/SP bars (a unit on the field).
+  // field whose side is in its phase) and its HP/SP bars (every unit shown).
   bool marksSpent(int u) const;
   bool showsBars(int u) const;
+
+  // What slot 0..6 writes, as of the last refresh: the name, then the three
+  // value lines (a mode 2 line may hold codes the count moved from above).
+  struct SlotText {
+    QString name;
+    std::array<QString, 3> lines;
+    std::array<QColor, 3> colours;
+  };
+  SlotText slotText(int slot) const;
+  bool slotVisible(int slot) const { return visible_[std::size_t(slot)]; }
 
  signals:
   void unitPressed(Qt::MouseButton button, int u);
@@ -48,13 +65,16 @@ class CreatureList : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void paintSlot(QPainter& p, int slot, int u);
+  void paintSlot(QPainter& p, int slot);
 
   const Battle& battle_;
   const BattleArt& art_;
   int listBase_ = 0;
   int listMode_ = 0;
   bool listSpent_ = false, listHpSp_ = false;
+  std::array<Tkst, kSlots> shown_{};
+  std::array<bool, kSlots> visible_{};
+  i32 phaseTeam_ = 0;
 };
 
 // The text bar of list mode 1: "攻_45llll".

@@ -12,6 +12,19 @@ QRect drawRun(QPainter& p, int x, int y, const QString& text, QColor colour) {
   return box;
 }
 
+void drawFitted(QPainter& p, const QRect& box, int flags, const QString& text) {
+  const int width = QFontMetrics(p.font()).horizontalAdvance(text);
+  if (width <= box.width()) {
+    p.drawText(box, flags, text);
+    return;
+  }
+  p.save();
+  p.translate(box.topLeft());
+  p.scale(double(box.width()) / width, 1.0);
+  p.drawText(QRect(0, 0, width, box.height()), flags, text);
+  p.restore();
+}
+
 void paintPanelFace(QPainter& p, QRect r) {
   p.save();
   p.setPen(QPen(style::kPanelEdge, 1));

@@ -1,5 +1,5 @@
-// Small helpers for the hand-painted panels: a text run at a place, and the
-// hint regions that become tooltips.
+// Small helpers for the hand-painted panels: a text run at a place, a text
+// narrowed to fit its box, and the hint regions that become tooltips.
 #pragma once
 
 #include <vector>
@@ -18,6 +18,10 @@ struct HintRegion {
 
 // Draws `text` with its top left at (x, y) in `colour`; returns its box.
 QRect drawRun(QPainter& p, int x, int y, const QString& text, QColor colour);
+
+// Draws `text` whole in `box` (aligned by `flags`): one wider than the box is
+// narrowed to its width, never cut.
+void drawFitted(QPainter& p, const QRect& box, int flags, const QString& text);
 
 // The dark slate face of a panel with its gold-edged border.
 void paintPanelFace(QPainter& p, QRect r);

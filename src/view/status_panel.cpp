@@ -1,52 +1,19 @@
 #include "view/status_panel.h"
 
-#include <array>
-
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 
 #include "data/terrain.h"
 #include "rules/battle.h"
+#include "view/portrait_caption.h"
+#include "view/status_codes.h"
 #include "view/view_style.h"
 
 namespace sorvane {
 
 namespace {
 
-struct StatusRow {
-  const char* code;
-  bool counted;  // the code carries its counter
-  const char* hint;
-};
-
-// In the order of the unit record's statuses.
-// clang-format off
-constexpr std::array<StatusRow, kStatusCount> kStatusRows = {{
-    {"毒", false, "[毒]：自フェイズ開始時にHP10%減少。"},
-    {"凍", true,  "[凍傷]：移動1ダウン。ターン経過で治る。"},
-    {"重", false, "[重力]：[飛行]を無効化する。"},
-    {"闇", true,  "[暗闇]：命中率35%ダウン。ターン経過で治る。"},
-    {"痺", true,  "[麻痺]：技が30%の確率で失敗する。ターン経過で治る。"},
-    {"怯", false, "[怯み]：1ターンに移動か技のどちらかしかできない。ターン経過で治る。"},
-    {"移", true,  "[移動不能]：移動ができない。ターン経過で治る。"},
-    {"技", true,  "[技不能]：技が使えない。ターン経過で治る。"},
-    {"眠", false, "[睡眠]：行動できない。ターン経過、ダメージで治る。"},
-    {"石", true,  "[石化]：行動できない。ターン経過で治る。"},
-    {"呪", true,  "[呪い]：3ターン後に死亡する。"},
-    {"封", true,  "[封魔]：召喚ができない。ターン経過で治る。"},
-    {"ロ", false, "[ロックオン]：回避率25%ダウン。被クリティカル率2倍。"},
-    {"寄", true,  "[寄生]：自フェイズ開始時に攻撃力、防御力、魔力5%ダウン。ターン経過で治る。"},
-    {"霊", false, "[霊体]：物理属性の技を無効化する。"},
-    {"飛", false, "[飛行]：相手キャラ、移動コストを無視して移動できる。"},
-    {"HH", true,  "[HPヒール]：自フェイズ開始時にHP5%回復。ターン経過で解除。"},
-    {"SH", true,  "[SPヒール]：自フェイズ開始時にSP1回復。ターン経過で解除。"},
-    {"物", true,  "[物理シールド]：物理属性の技のダメージを一度だけ無効化する。ターン経過で解除。"},
-    {"特", true,  "[特殊シールド]：特殊属性の技のダメージを一度だけ無効化する。ターン経過で解除。"},
-    {"状", true,  "[状態シールド]：状態異常を一度だけ無効化する。ターン経過で解除。"},
-}};
-// clang-format on
-constexpr int kCurse = 10;
 constexpr int kPictureW = 150, kPictureH = 200;
 
 QString modifier(i32 base, i32 percent, QColor& colour) {
@@ -57,26 +24,6 @@ QString modifier(i32 base, i32 percent, QColor& colour) {
 
 }  // namespace
 
-QString statusCodes(const Tkst& unit) {
-  QString codes;
-  for (int i = 0; i < kStatusCount; ++i) {
-    const i32 n = unit.status(i);
-    if (n <= 0) continue;
-    const StatusRow& row = kStatusRows[static_cast<std::size_t>(i)];
-    codes += "[" + QString::fromUtf8(row.code);
-    if (row.counted) codes += QString::number(i == kCurse ? 4 - n : n);
-    codes += "]";
-  }
-  return codes;
-}
-
-QString statusHints(const Tkst& unit) {
-  QStringList lines;
-  for (int i = 0; i < kStatusCount; ++i)
-    if (unit.status(i) > 0) lines << QString::fromUtf8(kStatusRows[static_cast<std::size_t>(i)].hint);
-  return lines.join('\n');
-}
-
 StatusPanel::StatusPanel(const Battle& battle, const BattleArt& art, QWidget* parent)
     : QWidget(parent), battle_(battle), art_(art) {
   setFixedSize(kWidth, kHeight);
@@ -84,10 +31,18 @@ StatusPanel::StatusPanel(const Battle& battle, const BattleArt& art, QWidget* pa
 
 void StatusPanel::showUnit(int u) {
   if (u < 0 || u >= kUnitCount) return;
-  if (u != unit_ || terrain_ >= 0) picture_ = art_.portrait(battle_.d.k[u].G);
+  const Tkst& unit = battle_.d.k[u];
+  if (u != unit_ || terrain_ >= 0 || unit.G != shown_.G || unit.N != shown_.N)
+    picture_ = withCaption(art_.portrait(unit.G), style::text(unit.N.str()));
   unit_ = u;
   terrain_ = -1;
+  shown_ = unit;
   update();
+}
+
+void StatusPanel::refresh() {
+  if (unit_ >= 0) showUnit(unit_);
+  else update();
 }
 
 void StatusPanel::showTerrain(int terrain) {
@@ -113,7 +68,7 @@ void StatusPanel::paintEvent(QPaintEvent*) {
 }
 
 void StatusPanel::paintUnit(QPainter& p) {
-  const Tkst& u = battle_.d.k[unit_];
+  const Tkst& u = shown_;
   const int left = 8, mid = 100;
   int y = 210;
   p.setFont(style::font(13, true));
@@ -178,7 +133,7 @@ void StatusPanel::paintUnit(QPainter& p) {
   const QString codes = statusCodes(u);
   const QRect box(left, y, kWidth - 2 * left, kHeight - y - 4);
   p.setPen(style::kText);
-  p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, "状" + codes);
+  p.drawText(box, Qt::AlignLeft | Qt::AlignTop, "状" + codes);
   if (!codes.isEmpty()) hints_.push_back({box, statusHints(u)});
 }
 

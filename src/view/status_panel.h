@@ -8,18 +8,13 @@
 #include <QImage>
 #include <QWidget>
 
+#include "data/unit.h"
 #include "view/battle_art.h"
 #include "view/panel_text.h"
 
 namespace sorvane {
 
 class Battle;
-struct Tkst;
-
-// The status codes of the panel, "[毒][凍2]…", with its line breaks.
-QString statusCodes(const Tkst& unit);
-// One hint line per status the unit has.
-QString statusHints(const Tkst& unit);
 
 class StatusPanel : public QWidget {
   Q_OBJECT
@@ -31,8 +26,12 @@ class StatusPanel : public QWidget {
 
   void showUnit(int u);          // a unit
   void showTerrain(int terrain); // the terrain of an empty cell
-  void refresh() { update(); }   // the values shown changed
+  // Takes the shown unit's record as it stands now (it comes with every
+  // redraw of the battlefield, so the panel shows what the field shows).
+  void refresh();
   int shownUnit() const { return unit_; }
+  // The shown unit's record as of the last refresh.
+  const Tkst& shownRecord() const { return shown_; }
   // The picture area, where the skill panel goes while a skill is chosen.
   static QRect pictureArea() { return {0, 0, kWidth, 206}; }
 
@@ -48,6 +47,7 @@ class StatusPanel : public QWidget {
   const BattleArt& art_;
   int unit_ = -1;
   int terrain_ = -1;
+  Tkst shown_;
   QImage picture_;
   std::vector<HintRegion> hints_;
 };

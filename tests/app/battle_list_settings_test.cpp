@@ -22,7 +22,7 @@ TEST_F(BattleListMarks, HpSpBarsAndSpentMarksFollowTheSettings) {
   ASSERT_EQ(b().phaseTeam, 1);
   constexpr int kOwnMaster = 0, kOwnCreature = 1, kEnemyMaster = 16;
   ASSERT_EQ(b().d.k[kEnemyMaster].State, OnField);
-  ASSERT_NE(b().d.k[kOwnCreature].State, OnField);  // still in hand: no bars to show
+  ASSERT_NE(b().d.k[kOwnCreature].State, OnField);  // still in hand, its bars shown all the same
   struct Case {
     bool hpSp, acted;
   };
@@ -35,7 +35,7 @@ TEST_F(BattleListMarks, HpSpBarsAndSpentMarksFollowTheSettings) {
     const CreatureList& list = page().creatureList();
     EXPECT_EQ(list.showsBars(kOwnMaster), c.hpSp);
     EXPECT_EQ(list.showsBars(kEnemyMaster), c.hpSp);
-    EXPECT_FALSE(list.showsBars(kOwnCreature));
+    EXPECT_EQ(list.showsBars(kOwnCreature), c.hpSp);
     EXPECT_EQ(list.marksSpent(kOwnMaster), c.acted);
     EXPECT_FALSE(list.marksSpent(kEnemyMaster));  // only the side whose phase it is
     // The battlefield keeps its own switches.
