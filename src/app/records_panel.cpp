@@ -7,7 +7,9 @@
 
 #include "app/shell_art.h"
 #include "campaign/records_view.h"
+#include "text/halfwidth.h"
 #include "view/battle_art.h"
+#include "view/panel_text.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -16,8 +18,16 @@ namespace {
 
 constexpr int kWidth = 343;
 constexpr int kMarkPicture = 120;  // three 30 x 30 marks: defeated, acquired, summoned
+constexpr int kNameWidth = 150;    // the marks begin a little to the right
+QFont nameFont() { return style::font(19, true); }
 
 }  // namespace
+
+QString collectionName(const std::string& name, const QFont& font) {
+  const QString whole = style::text(name);
+  if (QFontMetrics(font).horizontalAdvance(whole) <= kNameWidth) return whole;
+  return style::text(text::toHalfWidth(name));
+}
 
 // The tall sheet inside the scroll box. It paints the records as it is
 // exposed instead of keeping a picture of all of them, which would be
@@ -77,11 +87,9 @@ void RecordsSheet::paintEvent(QPaintEvent* event) {
       p.setOpacity(1);
       if (!c.name.empty()) {
         p.setPen(style::element(c.element).darker(130));
-        QFont f = style::font(19, true);
-        p.setFont(f);
-        QString name = style::text(c.name);
-        p.drawText(QRect(60, y + 16, 150, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(f).elidedText(name, Qt::ElideRight, 150));
+        p.setFont(nameFont());
+        drawFitted(p, QRect(60, y + 16, kNameWidth, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                   collectionName(c.name, p.font()));
       }
       if (c.defeated) mark(0, 215, y);
       if (c.acquired) mark(1, 255, y);

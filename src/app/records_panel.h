@@ -4,8 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include <QFont>
 #include <QScrollArea>
+#include <QString>
 
 #include "data/deta.h"
 
@@ -13,6 +16,10 @@ namespace sorvane {
 
 class BattleArt;
 class RecordsSheet;
+
+// A creature's name as the collection writes it in `font`: in half-width
+// characters when it is wider than its place.
+QString collectionName(const std::string& name, const QFont& font);
 
 class RecordsPanel : public QScrollArea {
   Q_OBJECT
