@@ -53,7 +53,14 @@ QLabel* makeLabel(QWidget* parent, QRect at, int pixels) {
   return label;
 }
 
+constexpr int kLabelPixels = 12;
+
 void setLabel(QLabel* label, const QString& text, QColor colour, const QString& hint = {}) {
+  // A longer text ("自フェイズ 10") is written smaller rather than run under the list's switches.
+  QFont font = style::font(kLabelPixels, true);
+  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
+    font.setPixelSize(font.pixelSize() - 1);
+  label->setFont(font);
   label->setText(text);
   label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
   label->setToolTip(hint);
@@ -80,10 +87,10 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
   list_->move(kListAt);
 
   // The labels of the phase, the weather and both element fields, left of the list.
-  phase_ = makeLabel(this, QRect(5, 484, 74, 18), 12);
-  weather_ = makeLabel(this, QRect(6, 506, 72, 18), 12);
-  field1_ = makeLabel(this, QRect(6, 530, 72, 18), 12);
-  field2_ = makeLabel(this, QRect(6, 552, 72, 18), 12);
+  phase_ = makeLabel(this, QRect(5, 484, 74, 18), kLabelPixels);
+  weather_ = makeLabel(this, QRect(6, 506, 72, 18), kLabelPixels);
+  field1_ = makeLabel(this, QRect(6, 530, 72, 18), kLabelPixels);
+  field2_ = makeLabel(this, QRect(6, 552, 72, 18), kLabelPixels);
 
   QToolButton* side = switchButton(QStringLiteral("⇄"), QStringLiteral("次の陣営を表示"), 485);
   tabButtons_ = {switchButton(QStringLiteral("HP"), QStringLiteral("HP・SP・状態を表示"), 514),
@@ -329,23 +336,27 @@ void BattlePage::listPressed(Qt::MouseButton button, int u) {
   Battle& b = session_.battle();
   const Tkst& unit = b.d.k[u];
   if (button == Qt::LeftButton) {
+    // The view centres on a unit on the field; a click that moves nothing
+    // (a unit in hand or fallen, or one already centred) still answers.
+    const QPoint before = field_->scrollPos();
     status_->showUnit(u);
     int x = 0, y = 0;
-    if ((unit.State == OnField || unit.State == BeingSummoned) && b.findCell(b.s.unitAt, u, x, y)) {
-      const QPoint before = field_->scrollPos();
-      centreOn(x, y);
-      if (field_->scrollPos() == before) session_.presenter().SE(Sound::Open);
-    }
+    if ((unit.State == OnField || unit.State == BeingSummoned) && b.findCell(b.s.unitAt, u, x, y)) centreOn(x, y);
+    if (field_->scrollPos() == before) session_.presenter().SE(Sound::Open);
   } else if (button == Qt::RightButton && !locked_ && b.busy == 0) {
     if (b.pickMode != 0) flow_.cancel();
     int x = 0, y = 0;
     if (unit.State == OnField && unit.Team == b.phaseTeam && b.findCell(b.s.unitAt, u, x, y)) {
-      centreOn(x, y);
+      bringIntoView(x, y);
       menuAt_ = QCursor::pos();
       flow_.openUnitMenu(u);
       menuAt_.reset();
     }
   }
+}
+
+void BattlePage::bringIntoView(int x, int y) {
+  if (!field_->comfortablyVisible(x, y)) centreOn(x, y);
 }
 
 void BattlePage::centreOn(int x, int y) {

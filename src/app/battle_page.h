@@ -86,6 +86,7 @@ class BattlePage : public QWidget {
   void listPressed(Qt::MouseButton button, int u);
   void popUpMenu(int u);
   void centreOn(int x, int y);
+  void bringIntoView(int x, int y);  // scrolls only when the cell is not comfortably in view
   void order(const std::function<void()>& call);
   void updateButtons();
   void updatePreview();
