@@ -20,6 +20,7 @@ namespace sorvane {
 namespace {
 
 constexpr int kFadeSteps = 20, kMenuSteps = 10;
+constexpr int kStepMs = 20;
 constexpr int kMainEntries = 3;  // はじめ, つづき, うらめん along the bottom; the rest in the corner
 
 // The name comes up at a constant alpha of 12 per step, the menu's plates at 25 per step from 30.
@@ -80,7 +81,7 @@ TitlePage::TitlePage(const std::string& gameDir, QWidget* parent) : QWidget(pare
   setFixedSize(800, 600);
   setStyleSheet(shell::widgetStyle());
   timer_ = new QTimer(this);
-  timer_->setInterval(20);
+  timer_->setInterval(kStepMs);
   connect(timer_, &QTimer::timeout, this, &TitlePage::tick);
 
   const std::function<void()> TitlePage::*actions[] = {&TitlePage::onNewGame, &TitlePage::onContinue,
@@ -133,6 +134,10 @@ void TitlePage::showLoading() {
   for (QPushButton* b : menu_) b->hide();
   repaint();
 }
+
+void TitlePage::setFastDrawing(bool fast) { timer_->setInterval(fast ? kStepMs / 2 : kStepMs); }
+
+int TitlePage::stepMs() const { return timer_->interval(); }
 
 void TitlePage::start(bool extraOpen) {
   loadPictures();

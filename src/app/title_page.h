@@ -28,6 +28,9 @@ class TitlePage : public QWidget {
   void start(bool extraOpen);
   // Shows "BGM読み込み中…" until start() (the music is being decoded).
   void showLoading();
+  // 描写速度 高速: the steps of the sequence come twice as fast.
+  void setFastDrawing(bool fast);
+  int stepMs() const;
 
   std::function<void()> onNewGame, onContinue, onExtra, onSettings, onQuit;
   std::function<void()> onHover;  // a menu entry is pointed at

@@ -72,7 +72,12 @@ void StoryPlayer::start() {
   resumeCommand_ = false;
   autoMs_ = 0;
   timerOn_ = true;
-  if (settings_.skipStory) endScene();
+  if (settings_.skipStory) {
+    endScene();
+    return;
+  }
+  // The scene begins by itself; the page never stands black waiting for a first click.
+  storyCheck();
 }
 
 // --- Input --------------------------------------------------------------------
@@ -184,11 +189,8 @@ bool StoryPlayer::runSounds(const ScriptLine& line) {
         if (const auto effect = EffectCue(cue.argument)) {
           sound_.playEffect(1, *effect, false);
           if (!ctrlHeld_) {
-            const int ms = sound_.effectHoldMs(*effect);
-            if (ms > 0) {
-              waitLeftMs_ = ms;
-              hold = true;
-            }
+            holdFor(sound_.effectHoldMs(*effect));
+            hold = inputLocked();
           }
         }
         break;
@@ -262,12 +264,15 @@ bool StoryPlayer::runCommand(const ScriptLine& line) {
     }
     case Command::End: endScene(); return false;
     case Command::Wait:
-      if (line.waitMs <= 0) return true;
-      waitLeftMs_ = line.waitMs;
-      return false;
+      holdFor(line.waitMs);
+      return !inputLocked();
     case Command::None: return true;
   }
   return true;
+}
+
+void StoryPlayer::holdFor(int ms) {
+  waitLeftMs_ = std::max(waitLeftMs_, settings_.fastDrawing ? ms / 2 : ms);
 }
 
 void StoryPlayer::appendPage(bool keepText) {

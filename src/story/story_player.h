@@ -51,6 +51,7 @@ struct StorySettings {
   int autoHoldMsPerByte = 40;    // ... and a little longer for every byte of text
   bool ctrlSkipsUnread = false;  // Ctrl also hurries through pages never read before
   bool skipStory = false;        // scenes end as soon as they start
+  bool fastDrawing = false;      // 描写速度 高速: "#wait" and the hold after "#SE1@" take half as long
 };
 
 class StoryPlayer {
@@ -63,7 +64,8 @@ class StoryPlayer {
   // (may be null) must outlive the player.
   StoryPlayer(int scene, Script script, StorySound& sound, StorySettings settings = {}, ReadPages* read = nullptr);
 
-  // Opens the scene: stops the music, one empty page, waiting for the first click.
+  // Opens the scene: stops the music, one empty page, and runs the script's
+  // first lines at once (its music, its first background fading in, ...).
   void start();
 
   // One frame: the picture to paint now, then the state moves on.
@@ -102,6 +104,7 @@ class StoryPlayer {
 
  private:
   void storyCheck();
+  void holdFor(int ms);  // the scene waits with input locked (half as long when drawing fast)
   bool runSounds(const ScriptLine& line);   // false: hold for a sound first
   bool runCommand(const ScriptLine& line);  // false: the line needs display time or ended the scene
   void appendPage(bool keepText);

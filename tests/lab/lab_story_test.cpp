@@ -10,10 +10,9 @@ TEST(LabStory, PlaysASceneFromTheArchive) {
   const auto l = lines(out);
   ASSERT_GE(l.size(), 7u) << out;
   EXPECT_EQ(l[0], "entry story0.dat");  // the lab's master, アリス the warrior, has no variant of it
-  EXPECT_EQ(l[1], "music fade");        // the scene opens in silence, on black
-  EXPECT_EQ(l[2], "background haikei0");
-  EXPECT_EQ(l[3], "music 2");
-  EXPECT_EQ(l[4], "background haikei2");
+  EXPECT_EQ(l[1], "music fade");        // the scene opens in silence
+  EXPECT_EQ(l[2], "music 2");           // and begins at once, with no click
+  EXPECT_EQ(l[3], "background haikei2");
   EXPECT_NE(out.find("portraits 0:くらたん/1 4:ルエリア/0\n"), std::string::npos) << out;
   EXPECT_NE(
       out.find(

@@ -84,14 +84,25 @@ TEST(StoryPlayer, FollowUpComesFromTheHeader) {
   }
 }
 
+TEST(StoryPlayer, ASceneBeginsAsItOpens) {
+  RecordingSound sound;
+  StoryPlayer p(1, scriptOf(kScene), sound);
+  p.start();  // no click: the music and the first background's fade run at once
+  EXPECT_EQ(sound.calls, (std::vector<std::string>{"music fade", "music 13"}));
+  EXPECT_EQ(p.state(), StoryState::BackdropFade);
+  EXPECT_TRUE(p.ticking());
+  const StoryFrame opening = p.frame();
+  EXPECT_FALSE(opening.more) << "no ▼ waiting for a click";
+  EXPECT_EQ(opening.backdrop, "haikei2");
+  EXPECT_EQ(runTimer(p), 26 + 8 + 1);  // then the first page by itself: typed out, shown
+  EXPECT_EQ(p.frame().lines[0], "ここが森だよ。");
+  EXPECT_TRUE(p.frame().more);
+}
+
 TEST(StoryPlayer, PagesKeepTextAcrossPortraitChangesAndTheLogShowsThem) {
   RecordingSound sound;
   StoryPlayer p(1, scriptOf(kScene), sound);
-  p.start();
-  runTimer(p);
-  EXPECT_EQ(p.frame().more, true);
-  p.click();  // music, backdrop fade (then the first page by itself)
-  EXPECT_EQ(p.state(), StoryState::BackdropFade);
+  p.start();  // music, backdrop fade (then the first page by itself)
   EXPECT_EQ(runTimer(p), 26 + 8 + 1);  // 26 fade frames, 7 characters typed at 2 bytes a frame, the shown page
   EXPECT_EQ(p.frame().lines[0], "ここが森だよ。");
   p.click();  // both portraits come in one after the other, the text staying; then the next page
@@ -142,8 +153,6 @@ TEST(StoryPlayer, FadesAndSlides) {
   RecordingSound sound;
   StoryPlayer p(1, scriptOf("#sentou@くらたん\n#ci@2_00くらたん\n#ci@2_01くらたん\n#coall\n#end"), sound);
   p.start();
-  runTimer(p);
-  p.click();
   StoryFrame first = p.tick();  // coming in: transparent and off to the side
   ASSERT_EQ(first.portraits.size(), 1u);
   EXPECT_EQ(first.portraits[0].alpha, 0);
@@ -168,8 +177,6 @@ TEST(StoryPlayer, OpeningTheSettingsEndsACrossFade) {
   RecordingSound sound;
   StoryPlayer p(1, scriptOf("#sentou\n#hai@haikei2\n#txt@\nあ\n#end"), sound);
   p.start();
-  runTimer(p);
-  p.click();
   p.tick();
   ASSERT_EQ(p.state(), StoryState::BackdropFade);
   p.settingsOpening();
@@ -186,8 +193,6 @@ TEST(StoryPlayer, TypingCountsBytes) {
   RecordingSound sound;
   StoryPlayer p(1, scriptOf("#sentou\n#txt@\nあいう\nab\n#end"), sound);
   p.start();
-  runTimer(p);
-  p.click();
   std::vector<std::string> seen;
   while (p.state() == StoryState::Typing) {
     const StoryFrame f = p.tick();
@@ -196,25 +201,19 @@ TEST(StoryPlayer, TypingCountsBytes) {
   // Two bytes a frame: one double-byte character, or two single-byte ones.
   EXPECT_EQ(seen, (std::vector<std::string>{"|", "あ|", "あい|", "あいう|", "あいう|ab"}));
 
-  // Text speed 0 shows the page at once; a click completes typing too.
+  // Text speed 0 shows the page at once.
   StoryPlayer fast(1, scriptOf("#sentou\n#txt@\nあいう\n#end"), sound, StorySettings{.bytesPerTick = 0});
   fast.start();
-  runTimer(fast);
-  fast.click();
   EXPECT_EQ(fast.tick().lines[0], "あいう");
   EXPECT_EQ(fast.state(), StoryState::PageShown);
 }
 
 TEST(StoryPlayer, SkipRewritesTheNextFourLines) {
-  for (int clicksFirst : {1, 2}) {  // on a page, and in the middle of a fade
+  for (int clicksFirst : {0, 1}) {  // on a page, and in the middle of a fade
     RecordingSound sound;
     StoryPlayer p(1, scriptOf("#roll@くらたん\n#txt@\nいち\n#ci@0_00くらたん\n#hai@haikei3\n#txt@\nに\n#end"), sound);
     p.start();
-    runTimer(p);
-    for (int i = 0; i < clicksFirst; ++i) {
-      p.click();
-      if (i + 1 < clicksFirst) runTimer(p);
-    }
+    for (int i = 0; i < clicksFirst; ++i) runTimer(p), p.click();
     const int at = p.lineIndex();
     ASSERT_TRUE(p.skip());
     const auto& lines = p.scriptLines();
@@ -232,8 +231,6 @@ TEST(StoryPlayer, SkipRewritesTheNextFourLines) {
   RecordingSound sound;
   StoryPlayer p(1, scriptOf("#sentou\n#txt@\nいち"), sound);
   p.start();
-  runTimer(p);
-  p.click();
   ASSERT_TRUE(p.skip());
   EXPECT_EQ(p.scriptLines().size(), 7u);
   runTimer(p);
@@ -241,31 +238,41 @@ TEST(StoryPlayer, SkipRewritesTheNextFourLines) {
 }
 
 TEST(StoryPlayer, WaitsLockInputAndEffectsHold) {
+  struct Case {
+    bool fastDrawing;
+    int waitTicks;  // frames of 30 ms until "#wait@100" is over
+    int holdTicks;  // and the 90 ms effect after it
+  };
+  // Drawing fast halves both: 50 ms and 45 ms.
+  for (const Case c : {Case{false, 4, 3}, Case{true, 2, 2}}) {
+    SCOPED_TRACE(c.fastDrawing ? "fast" : "normal");
+    RecordingSound sound;
+    sound.holdMs = 90;
+    StoryPlayer p(1, scriptOf("#sentou\n#wait@100\n#SE1@45\n#txt@\nあ\n#SE2@22\n#SE2s\n#end"), sound,
+                  StorySettings{.fastDrawing = c.fastDrawing});
+    p.start();
+    EXPECT_TRUE(p.inputLocked());
+    EXPECT_FALSE(p.skip());
+    p.click();  // ignored
+    for (int i = 1; i < c.waitTicks; ++i) p.tick();
+    EXPECT_EQ(p.lineIndex(), 1);
+    p.tick();  // the wait is over, the effect plays and holds
+    EXPECT_EQ(p.lineIndex(), 2);
+    EXPECT_TRUE(p.inputLocked());
+    for (int i = 1; i < c.holdTicks; ++i) p.tick();
+    EXPECT_TRUE(p.pages().back().speaker.empty() && p.pageIndex() == 0);  // the page waits for the effect
+    p.tick();
+    EXPECT_EQ(p.pageIndex(), 1);
+    playThrough(p);
+    EXPECT_EQ(sound.calls,
+              (std::vector<std::string>{"music fade", "se1 45", "se2 22 loop", "se2 fade", "music stop", "se2 stop"}));
+  }
+  // With Ctrl held the effect plays without holding the scene.
   RecordingSound sound;
   sound.holdMs = 90;
-  StoryPlayer p(1, scriptOf("#sentou\n#wait@100\n#SE1@45\n#txt@\nあ\n#SE2@22\n#SE2s\n#end"), sound);
-  p.start();
-  runTimer(p);
-  p.click();
-  EXPECT_TRUE(p.inputLocked());
-  EXPECT_FALSE(p.skip());
-  p.click();  // ignored
-  EXPECT_EQ(p.lineIndex(), 1);
-  for (int i = 0; i < 4; ++i) p.tick();  // 120 ms: the wait is over, the effect plays and holds
-  EXPECT_EQ(p.lineIndex(), 2);
-  EXPECT_TRUE(p.inputLocked());
-  EXPECT_TRUE(p.pages().back().speaker.empty() && p.pageIndex() == 0);  // the page waits for the effect
-  for (int i = 0; i < 3; ++i) p.tick();
-  EXPECT_EQ(p.pageIndex(), 1);
-  playThrough(p);
-  EXPECT_EQ(sound.calls,
-            (std::vector<std::string>{"music fade", "se1 45", "se2 22 loop", "se2 fade", "music stop", "se2 stop"}));
-  // With Ctrl held the effect plays without holding the scene.
   StoryPlayer q(1, scriptOf("#sentou\n#SE1@45\n#txt@\nあ\n#end"), sound);
-  q.start();
-  runTimer(q);
   q.setCtrlHeld(true);
-  q.ctrl();
+  q.start();
   EXPECT_FALSE(q.inputLocked());
   EXPECT_EQ(q.state(), StoryState::Typing);
 }
@@ -276,8 +283,6 @@ TEST(StoryPlayer, CtrlHurriesOnlyThroughPagesAlreadyRead) {
   ReadPages read;
   StoryPlayer first(3, scriptOf(script), sound, {}, &read);
   first.start();
-  runTimer(first);
-  first.ctrl();  // the empty opening page has no text: Ctrl goes on
   runTimer(first);
   EXPECT_EQ(first.pageIndex(), 1);
   first.ctrl();  // page 1 is new: Ctrl does nothing
@@ -306,7 +311,7 @@ TEST(StoryPlayer, AutoAdvanceAndSkipStory) {
   int ticks = 0;
   while (!p.ended() && p.ticking() && ticks < 500) p.tick(), ++ticks;
   EXPECT_TRUE(p.ended());
-  EXPECT_EQ(ticks, 3 * 10 + 3 + 2);  // three pages held 300 ms; 4 bytes typed in three frames, 2 in two
+  EXPECT_EQ(ticks, 2 * 10 + 3 + 2);  // two pages held 300 ms; 4 bytes typed in three frames, 2 in two
 
   StoryPlayer skipped(1, scriptOf("#settei\n#BGM@13\n#txt@\nいち\n#end"), sound, StorySettings{.skipStory = true});
   sound.calls.clear();
