@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kPageWidth = 800, kPageHeight = 600;
 constexpr int kTextWidth = 740;  // longer lines are set smaller
-constexpr int kFadeBand = 90;    // lines fade in and out over this many pixels at the edges
 
 struct KindLook {
   int pixels;
@@ -27,19 +26,21 @@ struct KindLook {
 KindLook lookOf(RollKind kind) {
   const QColor gold(0xf0, 0xd0, 0x80), white(0xff, 0xff, 0xff), pale(0xd8, 0xdc, 0xe8);
   switch (kind) {
-    case RollKind::Title: return {60, gold, 1.6};
-    case RollKind::Heading: return {32, gold, 1.55};
-    case RollKind::Name: return {28, white, 1.5};
-    case RollKind::Label: return {22, gold, 1.6};
-    case RollKind::Text: return {22, white, 1.5};
-    case RollKind::Link: return {18, pale, 1.6};
-    case RollKind::Gap: return {28, white, 1.0};
+    case RollKind::Title: return {64, gold, 1.6};
+    case RollKind::Heading: return {36, gold, 1.55};
+    case RollKind::Name: return {30, white, 1.5};
+    case RollKind::Label: return {24, gold, 1.6};
+    case RollKind::Text: return {24, white, 1.5};
+    case RollKind::Link: return {20, pale, 1.6};
+    case RollKind::Gap: return {24, white, 1.0};
   }
   return {28, white, 1.5};
 }
 
+double lineBox(RollKind kind) { return std::round(lookOf(kind).pixels * lookOf(kind).lineHeight); }
+
 // clang-format off
-// The staff: a role, then who. An empty role leaves a gap.
+// The staff: a role, then who; a page each.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kStaff = {
     {"制作",                 {"Sorvane 開発チーム"}},
     {"シナリオ",             {"Sorvane 開発チーム"}},
@@ -65,91 +66,102 @@ RollKind kindOfFileLine(const QString& line) {
 
 }  // namespace
 
-std::vector<RollLine> creditsLines(std::string_view creditsFile) {
-  std::vector<RollLine> out;
-  const auto gap = [&] { out.push_back({RollKind::Gap, {}}); };
-  out.push_back({RollKind::Title, QStringLiteral("Sorvane")});
-  gap();
-  out.push_back({RollKind::Heading, QStringLiteral("スタッフ")});
-  gap();
+std::vector<CreditsPage> creditsPages(std::string_view creditsFile) {
+  std::vector<CreditsPage> pages;
+  const RollLine gap{RollKind::Gap, {}};
+  pages.push_back({{{RollKind::Title, QStringLiteral("Sorvane")}, gap, {RollKind::Heading, QStringLiteral("スタッフ")}},
+                   CreditsRoll::kStaffTicks});
   for (const auto& [role, names] : kStaff) {
-    out.push_back({RollKind::Heading, QString::fromUtf8(role)});
-    for (const char* name : names) out.push_back({RollKind::Name, QString::fromUtf8(name)});
-    gap();
-    gap();
+    CreditsPage page{{{RollKind::Heading, QString::fromUtf8(role)}, gap}, CreditsRoll::kStaffTicks};
+    for (const char* name : names) page.lines.push_back({RollKind::Name, QString::fromUtf8(name)});
+    pages.push_back(std::move(page));
   }
+
+  // Each paragraph of the file is a page under the heading of its section.
   std::vector<std::string> file = fileLines(creditsFile);
-  // The file opens with the game's name, which the roll has shown already.
+  // The file opens with the game's name, which the first page has shown already.
   if (!file.empty() && QString::fromUtf8(file.front()).trimmed() == QStringLiteral("Sorvane")) file.erase(file.begin());
-  if (!file.empty()) {
-    out.push_back({RollKind::Heading, QStringLiteral("素材")});
-    gap();
-  }
-  bool lastGap = true;
+  QString section;
+  CreditsPage paragraph;
+  const auto closeParagraph = [&] {
+    if (paragraph.lines.empty()) return;
+    CreditsPage page{{}, CreditsRoll::kFileTicks};
+    if (!section.isEmpty()) page.lines = {{RollKind::Heading, section}, gap};
+    page.lines.insert(page.lines.end(), paragraph.lines.begin(), paragraph.lines.end());
+    pages.push_back(std::move(page));
+    paragraph.lines.clear();
+  };
   for (const std::string& raw : file) {
     const QString line = QString::fromUtf8(raw).trimmed();
     const RollKind kind = kindOfFileLine(line);
-    if (kind == RollKind::Gap && lastGap) continue;  // one gap is enough
-    if (kind == RollKind::Heading && !lastGap) gap();
-    out.push_back({kind, line});
-    lastGap = kind == RollKind::Gap;
+    if (kind == RollKind::Gap || kind == RollKind::Heading) closeParagraph();
+    if (kind == RollKind::Heading) section = line;
+    else if (kind != RollKind::Gap) paragraph.lines.push_back({kind, line});
   }
-  for (int i = 0; i < 4; ++i) gap();
-  out.push_back({RollKind::Title, QStringLiteral("おしまい")});
-  return out;
+  closeParagraph();
+
+  pages.push_back({{{RollKind::Title, QStringLiteral("おしまい")}}, CreditsRoll::kEndTicks});
+  return pages;
 }
 
-CreditsRoll::CreditsRoll(std::vector<RollLine> lines, QImage backdrop, QString face)
-    : backdrop_(std::move(backdrop)), face_(std::move(face)) {
-  double top = 0;
-  for (RollLine& line : lines) {
-    const double h = std::round(lookOf(line.kind).pixels * lookOf(line.kind).lineHeight);
-    placed_.push_back({std::move(line), top, h, {}});
-    top += h;
-  }
-  height_ = top;
-  // The roll starts below the page and stops with its last line in the middle.
-  const double lastCentre = placed_.empty() ? 0 : placed_.back().top + placed_.back().height / 2;
-  stopOffset_ = kPageHeight + lastCentre - kPageHeight / 2.0;
+CreditsRoll::CreditsRoll(std::vector<CreditsPage> pages, QImage backdrop, QString face)
+    : pages_(std::move(pages)), backdrop_(std::move(backdrop)), face_(std::move(face)) {
+  if (pages_.empty()) pages_.push_back({{{RollKind::Title, QStringLiteral("おしまい")}}, kEndTicks});
 }
 
-double CreditsRoll::offsetAt(qint64 ms) const {
-  return std::min(stopOffset_, static_cast<double>(ms) * kPixelsPerSecond / 1000.0);
+void CreditsRoll::turnTo(int page) {
+  page_ = std::min(page, pageCount());
+  tick_ = 0;
 }
 
-qint64 CreditsRoll::endMs() const {
-  return static_cast<qint64>(std::ceil(stopOffset_ * 1000.0 / kPixelsPerSecond)) + kHoldMs;
+void CreditsRoll::tick() {
+  if (ended()) return;
+  if (++tick_ > pages_[std::size_t(page_)].holdTicks) turnTo(page_ + 1);
 }
+
+void CreditsRoll::nextPage() {
+  if (!ended()) turnTo(page_ + 1);
+}
+
+void CreditsRoll::skipToEnd() {
+  if (!ended()) turnTo(page_ < pageCount() - 1 ? pageCount() - 1 : pageCount());
+}
+
+int CreditsRoll::textAlpha() const { return ended() ? 0 : std::min(255, kFadeStep * tick_); }
 
 void CreditsRoll::render(qreal pixelRatio) {
   renderedRatio_ = pixelRatio;
-  for (Placed& p : placed_) {
-    p.picture = {};
-    if (p.line.kind == RollKind::Gap || p.line.text.isEmpty()) continue;
-    const KindLook look = lookOf(p.line.kind);
-    OutlinedStyle style;
-    style.fill = look.fill;
-    style.outline = QColor(40, 36, 48);
-    style.outlineWidth = p.line.kind == RollKind::Title ? 2.2 : 1.4;
-    int pixels = look.pixels;
-    style.font = storyFont(pixels, face_);
-    while (pixels > 12 && QFontMetricsF(style.font).horizontalAdvance(p.line.text) > kTextWidth)
-      style.font = storyFont(--pixels, face_);
-    const QFontMetricsF metrics(style.font);
-    QImage picture(QSize(kPageWidth, static_cast<int>(p.height)) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(pixelRatio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    const double x = (kPageWidth - metrics.horizontalAdvance(p.line.text)) / 2;
-    const double y = (p.height - metrics.height()) / 2;
-    drawOutlinedText(painter, QPointF(x, y), p.line.text, style);
-    p.picture = std::move(picture);
+  renderedPage_ = page_;
+  text_ = QImage(QSize(kPageWidth, kPageHeight) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+  text_.setDevicePixelRatio(pixelRatio);
+  text_.fill(Qt::transparent);
+  const std::vector<RollLine>& lines = currentPage().lines;
+  double height = 0;
+  for (const RollLine& line : lines) height += lineBox(line.kind);
+  // The page's lines stand together in the middle of the page.
+  double top = (kPageHeight - height) / 2;
+  QPainter painter(&text_);
+  for (const RollLine& line : lines) {
+    const double box = lineBox(line.kind);
+    if (line.kind != RollKind::Gap && !line.text.isEmpty()) {
+      const KindLook look = lookOf(line.kind);
+      OutlinedStyle style;
+      style.fill = look.fill;
+      style.outline = QColor(40, 36, 48);
+      style.outlineWidth = line.kind == RollKind::Title ? 2.2 : 1.4;
+      int pixels = look.pixels;
+      style.font = storyFont(pixels, face_);
+      while (pixels > 12 && QFontMetricsF(style.font).horizontalAdvance(line.text) > kTextWidth)
+        style.font = storyFont(--pixels, face_);
+      const QFontMetricsF metrics(style.font);
+      const double x = (kPageWidth - metrics.horizontalAdvance(line.text)) / 2;
+      drawOutlinedText(painter, QPointF(x, top + (box - metrics.height()) / 2), line.text, style);
+    }
+    top += box;
   }
 }
 
-void CreditsRoll::paint(QPainter& painter, double offset) {
-  const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-  if (ratio != renderedRatio_) render(ratio);
+void CreditsRoll::paint(QPainter& painter) {
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.fillRect(QRect(0, 0, kPageWidth, kPageHeight), Qt::black);
@@ -160,16 +172,12 @@ void CreditsRoll::paint(QPainter& painter, double offset) {
   veil.setColorAt(0.5, QColor(0, 0, 0, 150));
   veil.setColorAt(1.0, QColor(0, 0, 0, 60));
   painter.fillRect(QRect(0, 0, kPageWidth, kPageHeight), veil);
-  for (const Placed& p : placed_) {
-    if (p.picture.isNull()) continue;
-    const double y = kPageHeight + p.top - offset;
-    if (y + p.height < 0 || y > kPageHeight) continue;
-    const double centre = y + p.height / 2;
-    const double edge = std::min(centre, kPageHeight - centre);
-    painter.setOpacity(std::clamp(edge / kFadeBand, 0.0, 1.0));
-    painter.drawImage(QPointF(0, y), p.picture);
+  if (!ended() && textAlpha() > 0) {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (ratio != renderedRatio_ || renderedPage_ != page_) render(ratio);
+    painter.setOpacity(textAlpha() / 255.0);
+    painter.drawImage(QPointF(0, 0), text_);
   }
-  painter.setOpacity(1.0);
   painter.restore();
 }
 

@@ -1,9 +1,12 @@
-// The credits roll on the story page: the staff, then the credits file beside
-// the game (the outside authors and licences of the art and music), then
-// "おしまい", rising slowly over a background until "おしまい" stands in
-// the middle of the page.
+// The credits on the story page, page by page: the staff, then the credits
+// file beside the game (the outside authors and licences of the art, the faces
+// and the music), a page for each of its paragraphs under its section's
+// heading, then "おしまい". Each page's text fades in over the background and
+// holds for its time; a click turns to the next page at once, the right button
+// jumps to "おしまい" and, from there, to the end.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -29,41 +32,54 @@ struct RollLine {
   QString text;
 };
 
-// The staff, then every line of the credits file (UTF-8), then "おしまい".
-std::vector<RollLine> creditsLines(std::string_view creditsFile);
+struct CreditsPage {
+  std::vector<RollLine> lines;
+  int holdTicks = 0;  // frames the page stays, its fade-in included
+};
+
+// The staff pages, a page for each paragraph of the credits file (UTF-8),
+// then "おしまい", the last page.
+std::vector<CreditsPage> creditsPages(std::string_view creditsFile);
 
 class CreditsRoll {
  public:
-  static constexpr double kPixelsPerSecond = 42.0;
-  static constexpr int kHoldMs = 4000;  // "おしまい" stays this long before the roll ends
+  static constexpr int kTickMs = 30;
+  static constexpr int kFadeStep = 8;  // the text's alpha rises by this much a frame
+  // How long the pages stay: the staff about 6.6 s, the credits file's 7.8 s
+  // (more to read), "おしまい" about 10 s.
+  static constexpr int kStaffTicks = 220, kFileTicks = 260, kEndTicks = 340;
 
-  // `face`: the story text's face (empty: the game's own).
-  CreditsRoll(std::vector<RollLine> lines, QImage backdrop, QString face = {});
+  // `pages` ends with "おしまい"; `face`: the story text's face (empty: the game's own).
+  CreditsRoll(std::vector<CreditsPage> pages, QImage backdrop, QString face = {});
 
-  // How far the roll has risen after `ms`; it stops once "おしまい" is centred.
-  double offsetAt(qint64 ms) const;
-  // When the roll is over: risen to the end and held there.
-  qint64 endMs() const;
+  // One frame: the page's text comes up, holds, and gives way to the next page.
+  void tick();
+  // A click: the next page at once.
+  void nextPage();
+  // The right button: from any page to "おしまい", from "おしまい" to the end.
+  void skipToEnd();
+  bool ended() const { return page_ >= pageCount(); }
 
-  // The whole 800 x 600 page with the roll risen by `offset` pixels.
-  void paint(QPainter& painter, double offset);
+  int page() const { return page_; }
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+  const CreditsPage& currentPage() const { return pages_[std::size_t(std::min(page_, pageCount() - 1))]; }
+  // The alpha (0..255) the page's text is drawn with now.
+  int textAlpha() const;
 
-  double height() const { return height_; }
+  // The whole 800 x 600 page.
+  void paint(QPainter& painter);
 
  private:
-  struct Placed {
-    RollLine line;
-    double top;      // in the roll, from its first line
-    double height;   // its line box
-    QImage picture;  // rendered for the painter's pixel ratio
-  };
+  void turnTo(int page);
   void render(qreal pixelRatio);
 
-  std::vector<Placed> placed_;
+  std::vector<CreditsPage> pages_;
   QImage backdrop_;
   QString face_;
-  double height_ = 0;
-  double stopOffset_ = 0;
+  int page_ = 0;
+  int tick_ = 0;
+  QImage text_;  // the current page's lines, rendered for the painter's pixel ratio
+  int renderedPage_ = -1;
   qreal renderedRatio_ = 0;
 };
 

@@ -23,8 +23,7 @@
 namespace sorvane {
 namespace {
 
-constexpr int kWheelStep = 120;      // one notch of an ordinary wheel
-constexpr int kCreditsFrameMs = 16;  // the roll rises smoothly
+constexpr int kWheelStep = 120;  // one notch of an ordinary wheel
 constexpr char kCreditsBackdrop[] = "haikei13.png";
 
 const QString kSkipQuestion = QStringLiteral("お話を飛ばします。よろしいですか？");
@@ -82,7 +81,7 @@ StoryPage::StoryPage(QWidget* parent, SoundOutput& sound, std::string gameDir)
   connect(frameTimer_, &QTimer::timeout, this, &StoryPage::frameTick);
   ctrlTimer_->setInterval(story::StoryPlayer::kCtrlMs);
   connect(ctrlTimer_, &QTimer::timeout, this, &StoryPage::ctrlTick);
-  creditsTimer_->setInterval(kCreditsFrameMs);
+  creditsTimer_->setInterval(CreditsRoll::kTickMs);
   creditsTimer_->setTimerType(Qt::PreciseTimer);
   connect(creditsTimer_, &QTimer::timeout, this, &StoryPage::creditsTick);
 
@@ -261,7 +260,8 @@ void StoryPage::settingsClicked() {
 void StoryPage::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (roll_) {
-    finishCredits();
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+      creditsInput(event->button() == Qt::RightButton);
     return;
   }
   if (!player_ || event->button() != Qt::LeftButton) return;
@@ -288,7 +288,8 @@ void StoryPage::wheelEvent(QWheelEvent* event) {
 void StoryPage::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (roll_) {
-    if (key == Qt::Key_Escape) finishCredits();
+    if (key == Qt::Key_Escape) creditsInput(true);
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) creditsInput(false);
     return;
   }
   if (!player_) {
@@ -368,11 +369,9 @@ void StoryPage::playCredits(std::function<void()> done) {
   stopScene();
   showLabels(false);
   std::string file = readWholeFile(gameDir_ + "CREDITS.txt");
-  roll_ = std::make_unique<CreditsRoll>(creditsLines(file), pictures_.load(kCreditsBackdrop), face_);
+  roll_ = std::make_unique<CreditsRoll>(creditsPages(file), pictures_.load(kCreditsBackdrop), face_);
   creditsDone_ = std::move(done);
-  creditsOffset_ = 0;
   sound_.music(Music::credits());
-  creditsClock_.start();
   creditsTimer_->start();
   setFocus();
   update();
@@ -380,10 +379,16 @@ void StoryPage::playCredits(std::function<void()> done) {
 
 void StoryPage::creditsTick() {
   if (!roll_) return;
-  const qint64 ms = creditsClock_.elapsed();
-  creditsOffset_ = roll_->offsetAt(ms);
+  roll_->tick();
   update();
-  if (ms >= roll_->endMs()) finishCredits();
+  if (roll_->ended()) finishCredits();
+}
+
+void StoryPage::creditsInput(bool toTheEnd) {
+  if (toTheEnd) roll_->skipToEnd();
+  else roll_->nextPage();
+  update();
+  if (roll_->ended()) finishCredits();
 }
 
 void StoryPage::finishCredits() {
@@ -401,7 +406,7 @@ void StoryPage::paintEvent(QPaintEvent*) {
   QElapsedTimer clock;
   clock.start();
   QPainter painter(this);
-  if (roll_) roll_->paint(painter, creditsOffset_);
+  if (roll_) roll_->paint(painter);
   else painter_.paint(painter, frame_);
   painter.end();
   paintNsMax_ = std::max(paintNsMax_, clock.nsecsElapsed());

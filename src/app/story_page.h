@@ -3,7 +3,9 @@
 // left button, Enter or Space turn the page, the wheel pages through the log
 // (up) and on (down), Ctrl held hurries through pages already read, and
 // Escape or "スキップ" asks whether to skip the rest. The page only reports
-// what the scene's header says follows; the caller moves the story on.
+// what the scene's header says follows; the caller moves the story on. In the
+// credits the left button, Enter or Space turn to the next page, the right
+// button or Escape jump to "おしまい" and from there to the end.
 #pragma once
 
 #include <filesystem>
@@ -43,7 +45,7 @@ class StoryPage : public QWidget {
   void playScene(int scene, story::ScenePlayer who, std::function<void(story::FollowUp)> done);
   // The plain scene, as `sorvane --scene N` shows it.
   void playScene(int scene, std::function<void(story::FollowUp)> done);
-  // The credits roll with its music; a click or Escape ends it early.
+  // The credits roll with its music, page by page; `done` once it has ended.
   void playCredits(std::function<void()> done);
 
   // Message window colour 0..4 (赤, 黄, 緑, 青, 灰); other values read as 0.
@@ -65,6 +67,7 @@ class StoryPage : public QWidget {
   // What the review path and the tests look at.
   const story::StoryPlayer* player() const { return player_.get(); }
   bool playingCredits() const { return roll_ != nullptr; }
+  const CreditsRoll* credits() const { return roll_.get(); }
   const story::ReadPages& readPages() const { return read_; }
   // One step of whichever timer drives the page now.
   void advanceFrame();
@@ -91,6 +94,7 @@ class StoryPage : public QWidget {
   void sync();
   void finishScene();
   void finishCredits();
+  void creditsInput(bool toTheEnd);
   void stopScene();
   void askSkip();
   void settingsClicked();
@@ -119,8 +123,6 @@ class StoryPage : public QWidget {
   QString face_;
   std::unique_ptr<CreditsRoll> roll_;
   std::function<void()> creditsDone_;
-  QElapsedTimer creditsClock_;
-  double creditsOffset_ = 0;
 
   qint64 paintNsMax_ = 0, paintNsAll_ = 0;
   int paints_ = 0;

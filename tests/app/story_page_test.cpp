@@ -1,6 +1,7 @@
 // The story page: scenes played through to their follow-up by clicks, Ctrl
 // hurrying only through pages already read, skipping, the looping effect,
-// what a page looks like, and the credits roll ending on a click or Escape.
+// what a page looks like, a scene starting without a click, and the credits
+// page by page.
 #include "app/story_page.h"
 
 #include <unistd.h>
@@ -162,6 +163,17 @@ TEST_F(StoryPageTest, EachSceneClickedThroughEndsWithItsHeadersFollowUp) {
   EXPECT_TRUE(asked.empty());
 }
 
+TEST_F(StoryPageTest, ASceneStartsWithoutAClick) {
+  play(100);
+  ASSERT_NE(page->player(), nullptr);
+  EXPECT_GT(sound.tracks.size(), 1u) << "its music plays at once";
+  settle();  // the frame timer alone: the background fades in, the first page is typed out
+  const story::StoryPlayer& p = *page->player();
+  EXPECT_EQ(p.state(), story::StoryState::PageShown);
+  EXPECT_GE(p.pages()[p.pageIndex()].textLine, 0) << "a page of text waits for its reader";
+  EXPECT_GT(colourCount(shot()), 500) << "over its background";
+}
+
 TEST_F(StoryPageTest, CtrlHurriesOnlyThroughPagesReadBefore) {
   play(100);
   for (int i = 0; i < 40; ++i) tapCtrl(), settle();
@@ -265,41 +277,88 @@ TEST_F(StoryPageTest, TheFrameColourChangesTheMessageWindow) {
   EXPECT_GT(qBlue(blue), qRed(blue));
 }
 
-TEST_F(StoryPageTest, CreditsRollRisesWithItsMusicAndEndsOnClickOrEscape) {
-  for (const bool byEscape : {false, true}) {
-    bool done = false;
-    sound.tracks.clear();
+TEST_F(StoryPageTest, CreditsPagesFadeInHoldAndTurnOnClicks) {
+  bool done = false;
+  page->playCredits([&] { done = true; });
+  ASSERT_TRUE(page->playingCredits());
+  EXPECT_EQ(sound.tracks, std::vector<int>{Music::kCredits});
+  const CreditsRoll& roll = *page->credits();
+  ASSERT_GT(roll.pageCount(), 10);
+  EXPECT_EQ(roll.textAlpha(), 0);
+  const QImage background = shot();
+  EXPECT_GT(colourCount(background), 50) << "the background under the pages";
+
+  // The first page's text comes up over 32 frames and stays to its end.
+  for (int i = 0; i < 16; ++i) page->advanceFrame();
+  EXPECT_EQ(roll.textAlpha(), 128);
+  EXPECT_NE(shot(), background);
+  const int hold = roll.currentPage().holdTicks;
+  for (int i = 16; i < hold; ++i) page->advanceFrame();
+  EXPECT_EQ(roll.page(), 0);
+  EXPECT_EQ(roll.textAlpha(), 255);
+  page->advanceFrame();
+  EXPECT_EQ(roll.page(), 1) << "then the next page begins";
+  EXPECT_EQ(roll.textAlpha(), 0);
+
+  // A click, Enter or Space turns to the next page at once; it does not end the roll.
+  click();
+  key(Qt::Key_Return);
+  key(Qt::Key_Space);
+  EXPECT_EQ(roll.page(), 4);
+  EXPECT_FALSE(done);
+  // The right button: to "おしまい", and from there to the end.
+  auto rightClick = [&] {
+    const QPointF at(400, 300);
+    QMouseEvent e(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.get(), &e);
+  };
+  rightClick();
+  ASSERT_FALSE(done);
+  EXPECT_EQ(roll.page(), roll.pageCount() - 1);
+  EXPECT_EQ(roll.currentPage().lines.front().text, QStringLiteral("おしまい"));
+  rightClick();
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(page->playingCredits());
+
+  // Escape does what the right button does; left alone, the roll ends by itself.
+  for (const bool byEscape : {true, false}) {
+    done = false;
     page->playCredits([&] { done = true; });
-    EXPECT_TRUE(page->playingCredits());
-    EXPECT_EQ(sound.tracks, std::vector<int>{Music::kCredits});
-    page->advanceFrame();
-    EXPECT_GT(colourCount(shot()), 50) << "the background under the roll";
-    EXPECT_FALSE(done);
-    if (byEscape) key(Qt::Key_Escape);
-    else click();
-    EXPECT_TRUE(done);
-    EXPECT_FALSE(page->playingCredits());
+    if (byEscape) key(Qt::Key_Escape), key(Qt::Key_Escape);
+    for (int i = 0; i < 20000 && !done; ++i) page->advanceFrame();
+    EXPECT_TRUE(done) << byEscape;
   }
 }
 
-TEST(CreditsLines, StaffThenTheCreditsFileThenTheEnd) {
-  const auto lines = creditsLines(
+TEST(CreditsPages, TheStaffThenAPageForEachParagraphOfTheCreditsFileThenTheEnd) {
+  const auto pages = creditsPages(
       "Sorvane\r\n\r\n― 絵 / Art ―\r\n\r\nSilhouettes:\r\ngame-icons.net\r\n"
-      "https://creativecommons.org/licenses/by/3.0/\r\n");
-  ASSERT_GT(lines.size(), 10u);
-  EXPECT_EQ(lines.front().text, QStringLiteral("Sorvane"));
-  EXPECT_EQ(lines.back().text, QStringLiteral("おしまい"));
-  std::vector<std::pair<RollKind, QString>> fromFile;
-  bool inFile = false;
-  for (const RollLine& l : lines) {
-    if (l.text == QStringLiteral("素材")) inFile = true;
-    else if (inFile && l.kind != RollKind::Gap && l.kind != RollKind::Title) fromFile.emplace_back(l.kind, l.text);
-  }
-  const std::vector<std::pair<RollKind, QString>> expected = {
-      {RollKind::Heading, QStringLiteral("― 絵 / Art ―")},
-      {RollKind::Label, QStringLiteral("Silhouettes:")},
-      {RollKind::Text, QStringLiteral("game-icons.net")},
-      {RollKind::Link, QStringLiteral("https://creativecommons.org/licenses/by/3.0/")}};
+      "https://creativecommons.org/licenses/by/3.0/\r\n\r\nLettering:\r\nSorvane Sans\r\n\r\n"
+      "― 音楽 / Music ―\r\nTimGM6mb\r\n");
+  ASSERT_GT(pages.size(), 5u);
+  EXPECT_EQ(pages.front().lines.front().text, QStringLiteral("Sorvane"));
+  EXPECT_EQ(pages.front().holdTicks, CreditsRoll::kStaffTicks);
+  EXPECT_EQ(pages.back().lines.size(), 1u);
+  EXPECT_EQ(pages.back().lines.front().text, QStringLiteral("おしまい"));
+  EXPECT_EQ(pages.back().holdTicks, CreditsRoll::kEndTicks);
+
+  // The file's pages: each paragraph under its section's heading, the file's name line left out.
+  std::vector<std::vector<std::pair<RollKind, QString>>> fromFile;
+  for (const CreditsPage& p : pages)
+    if (p.holdTicks == CreditsRoll::kFileTicks) {
+      fromFile.emplace_back();
+      for (const RollLine& l : p.lines)
+        if (l.kind != RollKind::Gap) fromFile.back().emplace_back(l.kind, l.text);
+    }
+  const QString art = QStringLiteral("― 絵 / Art ―");
+  const std::vector<std::vector<std::pair<RollKind, QString>>> expected = {
+      {{RollKind::Heading, art},
+       {RollKind::Label, QStringLiteral("Silhouettes:")},
+       {RollKind::Text, QStringLiteral("game-icons.net")},
+       {RollKind::Link, QStringLiteral("https://creativecommons.org/licenses/by/3.0/")}},
+      {{RollKind::Heading, art}, {RollKind::Label, QStringLiteral("Lettering:")}, {RollKind::Text, QStringLiteral("Sorvane Sans")}},
+      {{RollKind::Heading, QStringLiteral("― 音楽 / Music ―")}, {RollKind::Text, QStringLiteral("TimGM6mb")}},
+  };
   EXPECT_EQ(fromFile, expected);
 }
 
