@@ -1,13 +1,13 @@
 #include "app/shell.h"
 
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -21,6 +21,7 @@
 #include "app/records_panel.h"
 #include "app/settings_dialog.h"
 #include "app/shell_art.h"
+#include "app/slot_captions.h"
 #include "app/story_page.h"
 #include "app/title_page.h"
 #include "campaign/autosave.h"
@@ -36,9 +37,11 @@ namespace sorvane {
 
 namespace {
 
-QString fileDate(const std::filesystem::path& file) {
-  const QDateTime when = QFileInfo(QString::fromStdString(file.string())).lastModified();
-  return QLocale::system().toString(when, QLocale::ShortFormat);
+// When the file was last written; nothing when it is not there.
+std::optional<QDateTime> fileDate(const std::filesystem::path& file) {
+  const QFileInfo info(QString::fromStdString(file.string()));
+  if (!info.isFile()) return std::nullopt;
+  return info.lastModified();
 }
 
 }  // namespace
@@ -178,7 +181,11 @@ void Shell::applySettings() {
   window_.applySettings();
   story_->setFrameColour(s.frameColour);
   story_->setStoryFace(style::text(s.fontFace));
-  story_->setReaderSettings(windowSettings_.story);
+  // 描写速度 halves the story's pauses and the title's steps as well as the battle's waits.
+  story::StorySettings reading = windowSettings_.story;
+  reading.fastDrawing = s.fastDrawing;
+  story_->setReaderSettings(reading);
+  title_->setFastDrawing(s.fastDrawing);
   if (applySound) applySound(s);
 }
 
@@ -265,10 +272,8 @@ void Shell::afterBattle(int next) {
   unsaved_ = true;
   if (static_cast<AfterBattle>(next) != AfterBattle::Credits) return;
   // The credits roll, then the title; the progress file was written by the battle end.
-  story_->playCredits([this] {
-    AAA(session_.state(), session_.campaign());
-    showTitle();
-  });
+  // The campaign's levels, skills and abilities stay for うらめん: only はじめ starts afresh.
+  story_->playCredits([this] { showTitle(); });
 }
 
 void Shell::slotMenu(bool saving, QPoint at) {
@@ -284,20 +289,16 @@ void Shell::slotMenu(bool saving, QPoint at) {
   const auto present = slotsPresent(folders_);
   const auto stages = readSlotStages(folders_.configFile);
   if (!saving) {
-    std::error_code ec;
-    const bool autosave = std::filesystem::is_regular_file(autosaveFile(folders_), ec);
-    QAction* a = menu.addAction(autosave ? QStringLiteral("[自動] ") + fileDate(autosaveFile(folders_))
-                                         : QStringLiteral("[自動] データがありません"));
-    a->setEnabled(autosave);
+    const auto saved = fileDate(autosaveFile(folders_));
+    QAction* a = menu.addAction(
+        slotCaption(QStringLiteral("[自動]"), saved ? autosaveStage(folders_, *session_.state().D) : kNoSlotStage, saved));
+    a->setEnabled(saved.has_value());
     a->setData(-1);
     menu.addSeparator();
   }
   for (int n = 0; n < kSlotCount; ++n) {
-    QString caption = QStringLiteral("[%1] データがありません").arg(n);
-    if (present[std::size_t(n)])
-      caption = QStringLiteral("[%1]  ").arg(n) + style::text(slotStageLabel(stages[std::size_t(n)])) +
-                fileDate(folders_.slotFile(n));
-    QAction* a = menu.addAction(caption);
+    const auto saved = present[std::size_t(n)] ? fileDate(folders_.slotFile(n)) : std::nullopt;
+    QAction* a = menu.addAction(slotCaption(QStringLiteral("[%1]").arg(n), stages[std::size_t(n)], saved));
     a->setData(n);
     a->setEnabled(saving || present[std::size_t(n)]);
   }

@@ -1,6 +1,7 @@
 #include "campaign/autosave.h"
 
 #include "campaign/progress_file.h"
+#include "campaign/settings.h"
 
 namespace sorvane {
 
@@ -20,6 +21,20 @@ SlotLoad loadAutosave(Tsyori& state, Campaign& campaign, const UserFolders& fold
   const std::vector<std::string> lines = fileLines(*bytes);
   if (lines.size() < kSlotLines) throw UserFileError(path.string() + " is too short for a save");
   return takeOverSlot(lines, state, campaign, folders);
+}
+
+i32 autosaveStage(const UserFolders& folders, const Tdeta& catalogue) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = readUserFile(autosaveFile(folders));
+  } catch (const UserFileError&) {
+    return kNoSlotStage;  // loading it will say why
+  }
+  if (!bytes) return kNoSlotStage;
+  const std::vector<std::string> lines = fileLines(*bytes);
+  if (lines.size() < kSlotLines) return kNoSlotStage;
+  const SlotParse parsed = parseSlotLines(lines, catalogue);
+  return parsed.error == 0 ? parsed.data.storyStage : kNoSlotStage;
 }
 
 }  // namespace sorvane

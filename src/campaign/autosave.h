@@ -16,5 +16,8 @@ void writeAutosave(Tsyori& state, Campaign& campaign, const UserFolders& folders
 // Loads the autosave and then the progress file, as a slot loads; a file that
 // fails a check changes nothing. Throws UserFileError when missing or short.
 SlotLoad loadAutosave(Tsyori& state, Campaign& campaign, const UserFolders& folders);
+// The story stage the autosave holds, for its label in the load menu; 99 (no
+// label) when there is none or it does not pass its checks.
+i32 autosaveStage(const UserFolders& folders, const Tdeta& catalogue);
 
 }  // namespace sorvane

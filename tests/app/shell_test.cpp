@@ -1,18 +1,24 @@
 // The game's main paths through the window: a new game to its first battle,
-// saving and loading, a damaged save, and the settings kept across a restart.
+// saving and loading, a damaged save, the slot menus' entries, the settings
+// kept across a restart, and the campaign's end through the credits.
 #include <cstdlib>
+#include <optional>
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
 #include "app/preparation_page.h"
 #include "app/settings_dialog.h"
+#include "app/slot_captions.h"
+#include "app/title_page.h"
+#include "campaign/preparation.h"
 #include "campaign/settings.h"
 #include "campaign/user_files.h"
 #include "shell_fixture.h"
@@ -105,6 +111,7 @@ TEST_F(ShellTest, TheSettingsDialogWritesConfigIniAndARestartReadsItBack) {
     pick(dialog, QStringLiteral("文字の速さ"), 2);    // 速い
     pick(dialog, QStringLiteral("オート送り"), 1);    // する
     pick(dialog, QStringLiteral("Ctrlの早送り"), 1);  // 未読も
+    pick(dialog, QStringLiteral("描写速度"), 1);      // 高速
     const auto faces = dialog->findChildren<QListWidget*>();
     ASSERT_EQ(faces.size(), 1);
     const auto full = faces[0]->findItems(QStringLiteral("Noto Sans CJK JP"), Qt::MatchExactly);
@@ -125,7 +132,28 @@ TEST_F(ShellTest, TheSettingsDialogWritesConfigIniAndARestartReadsItBack) {
   EXPECT_TRUE(reading.autoAdvance);
   EXPECT_TRUE(reading.ctrlSkipsUnread);
   EXPECT_TRUE(reading.skipStory);  // as the fixture left it
+  // Drawing fast halves the story's pauses and the title's steps too.
+  EXPECT_TRUE(reading.fastDrawing);
+  EXPECT_EQ(shell->title().stepMs(), 10);
   EXPECT_EQ(shell->story().storyFace(), QStringLiteral("Noto Sans CJK JP"));
+}
+
+TEST(SlotCaptions, TheNameTheStageAndTheDateAsLocalDateText) {
+  const QDateTime when(QDate(2026, 12, 13), QTime(14, 5, 30));
+  struct Case {
+    QString name;
+    i32 stage;
+    std::optional<QDateTime> saved;
+    QString caption;
+  };
+  const Case cases[] = {
+      {QStringLiteral("[3]"), 4, when, QStringLiteral("[3]     05面  2026/12/13 14:05")},
+      {QStringLiteral("[0]"), 50, when, QStringLiteral("[0]  裏01面  2026/12/13 14:05")},
+      {QStringLiteral("[自動]"), 0, when, QStringLiteral("[自動]     01面  2026/12/13 14:05")},
+      {QStringLiteral("[9]"), kNoSlotStage, when, QStringLiteral("[9]             2026/12/13 14:05")},
+      {QStringLiteral("[7]"), 4, std::nullopt, QStringLiteral("[7] データがありません")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(slotCaption(c.name, c.stage, c.saved), c.caption);
 }
 
 }  // namespace
@@ -134,7 +162,29 @@ TEST_F(ShellTest, TheSettingsDialogWritesConfigIniAndARestartReadsItBack) {
 namespace sorvane::testing {
 namespace {
 
-TEST_F(ShellTest, WinningTheLastStageRollsTheCreditsAndReturnsToTheTitle) {
+// The campaign's end: its last stage won from the preparation page, the credits, the title.
+class CampaignEndTest : public ShellFixture {
+ protected:
+  void winLastStage() {
+    s().storyStage = 14;
+    shell->preparation().button(QStringLiteral("進む"))->click();
+    ASSERT_EQ(window->page(), Page::Battle);
+    session->battle().battleResult = 1;  // the stage is won with the next order
+    session->run([] {});
+    settle(50);
+  }
+  // The right button jumps to "おしまい", and from there to the end.
+  void endCredits() {
+    for (int i = 0; i < 2; ++i) {
+      const QPointF at(400, 300);
+      QMouseEvent right(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+      QApplication::sendEvent(&shell->story(), &right);
+    }
+    settle(50);
+  }
+};
+
+TEST_F(CampaignEndTest, WinningTheLastStageRollsTheCreditsAndReturnsToTheTitle) {
   window->show();  // pages hidden and shown again let their pictures go and read them back
   const QPoint onBackdrop(700, 360);
   // The name fading in over it may differ by a step between the two looks.
@@ -143,22 +193,43 @@ TEST_F(ShellTest, WinningTheLastStageRollsTheCreditsAndReturnsToTheTitle) {
   };
   const QRgb backdrop = window->grab().toImage().pixel(onBackdrop);
   shell->newGame(0, 0);
-  s().storyStage = 14;
-  shell->preparation().button(QStringLiteral("進む"))->click();
-  ASSERT_EQ(window->page(), Page::Battle);
-  session->battle().battleResult = 1;  // the stage is won with the next order
-  session->run([] {});
-  settle(50);
+  winLastStage();
   EXPECT_EQ(window->page(), Page::Story);  // the credits roll until the player ends them
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(&shell->story(), &escape);
-  settle(50);
+  endCredits();
   EXPECT_EQ(window->page(), Page::Title);
   EXPECT_TRUE(near(window->grab().toImage().pixel(onBackdrop), backdrop)) << "the title's pictures are read again";
   EXPECT_EQ(s().D->jobOpen[0], 1);
   // The progress file holds the cleared job for the next start.
   open();
   EXPECT_EQ(s().D->jobOpen[0], 1);
+}
+
+TEST_F(CampaignEndTest, UramenAfterTheCreditsKeepsWhatTheCampaignLearned) {
+  shell->newGame(0, 0);
+  Tdeta& d = *s().D;
+  const int master = masterEntry(0, 0);
+  const Tcst& creature = d.creatures[25];
+  int skillRow = 0;
+  while (std::size_t(skillRow) < creature.Sk.size() && (creature.Sk[skillRow] == 0 || creature.SkL.at(skillRow) != 0))
+    ++skillRow;
+  constexpr i32 kLearned = 1, kLearnable = 2;  // states of a master's ability
+  const Tcst& own = d.creatures[master];
+  int abilityRow = 0;
+  while (std::size_t(abilityRow) < own.AbL.size() && own.AbL[abilityRow] != kLearnable) ++abilityRow;
+  session->campaign().BP = 1000;
+  prep::Preparation prep(s(), session->campaign(), session->presenter());
+  ASSERT_TRUE(prep.learnSkill(25, skillRow).done());
+  ASSERT_TRUE(prep.toggleAbility(master, abilityRow).done());
+
+  winLastStage();
+  ASSERT_TRUE(shell->story().playingCredits());
+  endCredits();
+  ASSERT_EQ(window->page(), Page::Title);
+  shell->title().onExtra();  // うらめん (asks first)
+  EXPECT_EQ(window->page(), Page::Preparation);
+  EXPECT_EQ(s().storyStage, 50);
+  EXPECT_EQ(d.creatures[25].SkL.at(skillRow), 1) << "the creature's skill learned in the campaign";
+  EXPECT_EQ(d.creatures[master].AbL.at(abilityRow), kLearned) << "the master's ability learned in the campaign";
 }
 
 }  // namespace

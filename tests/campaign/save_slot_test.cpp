@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "campaign/autosave.h"
 #include "campaign/padded_fields.h"
 #include "campaign/settings.h"
 #include "campaign_fixture.h"
@@ -208,6 +209,17 @@ TEST(SlotStageLabels, CampaignAndExtraStagesAndEverythingElse) {
                                          {-1, "           "},
                                          {kNoSlotStage, "           "}})
     EXPECT_EQ(slotStageLabel(c.stage), c.label) << c.stage;
+}
+
+TEST_F(SaveSlots, TheAutosaveTellsTheLoadMenuItsStage) {
+  EXPECT_EQ(autosaveStage(folders, *state->D), kNoSlotStage) << "none yet";
+  playSome(*state);
+  writeAutosave(*state, campaign, folders);
+  EXPECT_EQ(autosaveStage(folders, *state->D), 7);
+  auto l = lines(autosaveFile(folders));
+  l[330] = "x";
+  write(autosaveFile(folders), l);
+  EXPECT_EQ(autosaveStage(folders, *state->D), kNoSlotStage) << "a damaged one has no label";
 }
 
 // A writer killed between writing the new file and putting it in place: the
