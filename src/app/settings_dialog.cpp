@@ -88,7 +88,6 @@ SettingsDialog::SettingsDialog(const Settings& settings, const WindowSettings& w
   const QString current = style::text(settings.fontFace);
   if (!faces.contains(current)) faces.prepend(current);
   fonts_->addItems(faces);
-  fonts_->setFixedHeight(fonts_->sizeHintForRow(0) * 3 + 2 * fonts_->frameWidth());  // three whole rows
   fonts_->setCurrentRow(int(faces.indexOf(current)));
   sample_ = new QLabel(QStringLiteral("フォント_aAあア亜0123"));
   auto showFace = [this](const QString& face) {
@@ -99,6 +98,11 @@ SettingsDialog::SettingsDialog(const Settings& settings, const WindowSettings& w
   fontColumn->addWidget(fonts_);
   fontColumn->addWidget(sample_);
   grid->addWidget(fontBox, 5, 0);
+  // Three whole rows, measured once the list writes in the dialog's font and
+  // style; it takes the column's width rather than asking for its own.
+  fonts_->ensurePolished();
+  fonts_->setFixedHeight(fonts_->sizeHintForRow(0) * 3 + 2 * fonts_->frameWidth());
+  fonts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   skipEnemy_ = pair(QStringLiteral("敵フェイズの演出"), QStringLiteral("見る"), QStringLiteral("省略"),
                     window.skipComputerAnimations, 4, 1);
   addStoryBox(grid, 0);
@@ -128,6 +132,7 @@ QButtonGroup* SettingsDialog::choice(const QString& title, const QStringList& op
                                      int row, int col) {
   auto* box = new QGroupBox(title);
   auto* line = new QHBoxLayout(box);
+  line->setContentsMargins(6, 3, 6, 4);  // close to the frame, so three columns fit in the game's width
   auto* group = new QButtonGroup(this);
   for (int id = 0; id < options.size(); ++id) {
     auto* b = new QRadioButton(options[id]);
@@ -147,6 +152,7 @@ void SettingsDialog::addStoryBox(QGridLayout* grid, int row) {
   const story::StorySettings& reading = window_.story;
   auto* box = new QGroupBox(QStringLiteral("お話"));
   auto* inner = new QGridLayout(box);
+  inner->setContentsMargins(4, 2, 4, 4);
   frame_ = choice(QStringLiteral("フレーム色"),
                   {QStringLiteral("赤"), QStringLiteral("黄"), QStringLiteral("緑"), QStringLiteral("青"), QStringLiteral("灰")},
                   base_.frameColour, inner, 0, 0);
