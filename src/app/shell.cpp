@@ -290,8 +290,8 @@ void Shell::slotMenu(bool saving, QPoint at) {
   const auto stages = readSlotStages(folders_.configFile);
   if (!saving) {
     const auto saved = fileDate(autosaveFile(folders_));
-    QAction* a = menu.addAction(
-        slotCaption(QStringLiteral("[自動]"), saved ? autosaveStage(folders_, *session_.state().D) : kNoSlotStage, saved));
+    QAction* a = menu.addAction(slotCaption(
+        QStringLiteral("[自動]"), saved ? autosaveStage(folders_, *session_.state().D) : kNoSlotStage, saved));
     a->setEnabled(saved.has_value());
     a->setData(-1);
     menu.addSeparator();

@@ -263,17 +263,13 @@ bool StoryPlayer::runCommand(const ScriptLine& line) {
       return false;
     }
     case Command::End: endScene(); return false;
-    case Command::Wait:
-      holdFor(line.waitMs);
-      return !inputLocked();
+    case Command::Wait: holdFor(line.waitMs); return !inputLocked();
     case Command::None: return true;
   }
   return true;
 }
 
-void StoryPlayer::holdFor(int ms) {
-  waitLeftMs_ = std::max(waitLeftMs_, settings_.fastDrawing ? ms / 2 : ms);
-}
+void StoryPlayer::holdFor(int ms) { waitLeftMs_ = std::max(waitLeftMs_, settings_.fastDrawing ? ms / 2 : ms); }
 
 void StoryPlayer::appendPage(bool keepText) {
   StoryPage page = pages_[pageIndex_];

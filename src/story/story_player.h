@@ -104,7 +104,7 @@ class StoryPlayer {
 
  private:
   void storyCheck();
-  void holdFor(int ms);  // the scene waits with input locked (half as long when drawing fast)
+  void holdFor(int ms);                     // the scene waits with input locked (half as long when drawing fast)
   bool runSounds(const ScriptLine& line);   // false: hold for a sound first
   bool runCommand(const ScriptLine& line);  // false: the line needs display time or ended the scene
   void appendPage(bool keepText);

@@ -356,7 +356,9 @@ TEST(CreditsPages, TheStaffThenAPageForEachParagraphOfTheCreditsFileThenTheEnd) 
        {RollKind::Label, QStringLiteral("Silhouettes:")},
        {RollKind::Text, QStringLiteral("game-icons.net")},
        {RollKind::Link, QStringLiteral("https://creativecommons.org/licenses/by/3.0/")}},
-      {{RollKind::Heading, art}, {RollKind::Label, QStringLiteral("Lettering:")}, {RollKind::Text, QStringLiteral("Sorvane Sans")}},
+      {{RollKind::Heading, art},
+       {RollKind::Label, QStringLiteral("Lettering:")},
+       {RollKind::Text, QStringLiteral("Sorvane Sans")}},
       {{RollKind::Heading, QStringLiteral("― 音楽 / Music ―")}, {RollKind::Text, QStringLiteral("TimGM6mb")}},
   };
   EXPECT_EQ(fromFile, expected);

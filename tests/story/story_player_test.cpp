@@ -102,7 +102,7 @@ TEST(StoryPlayer, ASceneBeginsAsItOpens) {
 TEST(StoryPlayer, PagesKeepTextAcrossPortraitChangesAndTheLogShowsThem) {
   RecordingSound sound;
   StoryPlayer p(1, scriptOf(kScene), sound);
-  p.start();  // music, backdrop fade (then the first page by itself)
+  p.start();                           // music, backdrop fade (then the first page by itself)
   EXPECT_EQ(runTimer(p), 26 + 8 + 1);  // 26 fade frames, 7 characters typed at 2 bytes a frame, the shown page
   EXPECT_EQ(p.frame().lines[0], "ここが森だよ。");
   p.click();  // both portraits come in one after the other, the text staying; then the next page
