@@ -2,6 +2,7 @@
 // surrender, answers, feedback, and the battle fields of `global` and `print`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "lab_script.h"
@@ -127,6 +128,25 @@ TEST(LabBattle, ASkillThatFellsTheLastEnemyMasterWinsTheBattle) {
   EXPECT_TRUE(has(out, "recWins=1")) << out;
   EXPECT_TRUE(has(out, "storyStage=1")) << out;
   EXPECT_TRUE(has(out, "PAGE 2")) << out;
+}
+
+TEST(LabBattle, SettingTheResultBackToRunningGivesTheBattleItsEndAgain) {
+  std::string out = after(kStoryZero,
+                          "place 16 3 4\n"
+                          "set 16 HP 1\n"
+                          "set 16 EvaP -100\n"
+                          "select 0\n"
+                          "skill 201 3 4\n"  // won: the first battle end
+                          "feedback\n"
+                          "global battleResult 0\n"
+                          "answer yes\n"
+                          "answer no\n"
+                          "surrender\n"  // the second battle end
+                          "feedback\n");
+  EXPECT_TRUE(has(out, "QUESTION 降参しますか？")) << out;
+  EXPECT_TRUE(has(out, "QUESTION もう一度挑戦しますか？")) << out;
+  const std::vector<std::string> l = lines(out);
+  EXPECT_EQ(std::count(l.begin(), l.end(), "PAGE 2"), 2) << "each end leads back to the preparation page";
 }
 
 TEST(LabBattle, TchangePassesThePhaseOn) {

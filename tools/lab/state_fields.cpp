@@ -215,6 +215,8 @@ bool setBattleField(Battle& battle, Campaign& campaign, const std::string& name,
   }
   if (target) *target = number;
   else *flag = static_cast<byte>(number);
+  // A battle set running again gets its battle end back, as a new battle would.
+  if (target == &battle.battleResult && number == Running) battle.endHandled = 0;
   error.clear();
   return true;
 }

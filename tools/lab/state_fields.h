@@ -24,7 +24,8 @@ std::vector<std::pair<std::string, std::string>> describeBattle(const Battle& ba
 std::vector<std::pair<std::string, std::string>> describeRecords(const RecordCounters& records);
 
 // Sets a battle field, a record counter or the campaign's BP. Returns false
-// when `name` is none of them; `error` is then untouched.
+// when `name` is none of them; `error` is then untouched. Setting
+// battleResult back to running re-arms the battle end.
 bool setBattleField(Battle& battle, Campaign& campaign, const std::string& name, const std::string& value,
                     std::string& error);
 
