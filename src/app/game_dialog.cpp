@@ -1,5 +1,8 @@
 #include "app/game_dialog.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +11,22 @@
 #include "view/view_style.h"
 
 namespace sorvane {
+
+namespace {
+
+// Japanese has no spaces to break at: a line breaks anywhere, even inside a
+// word or a bracketed skill name. The box is made as wide as its longest line,
+// so a line breaks only when it is wider than the window.
+constexpr int kNarrowest = 280, kWidest = 700;
+
+int textWidth(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : text.split(QChar('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return std::clamp(widest + 2, kNarrowest, kWidest);
+}
+
+}  // namespace
 
 GameDialog::GameDialog(const QString& text, bool question, QWidget* parent) : QDialog(parent) {
   setModal(true);
@@ -20,20 +39,20 @@ GameDialog::GameDialog(const QString& text, bool question, QWidget* parent) : QD
   auto* label = new QLabel(text, this);
   label->setFont(style::font(15));
   label->setWordWrap(true);
-  label->setMinimumWidth(280);
+  label->setMinimumWidth(textWidth(text, label->font()));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* yes = new QPushButton(question ? QStringLiteral("はい") : QStringLiteral("OK"), this);
-  yes->setFont(style::font(14));
-  connect(yes, &QPushButton::clicked, this, &QDialog::accept);
-  buttons->addWidget(yes);
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setFont(style::font(14));
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  buttons->addWidget(ok);
   if (question) {
-    auto* no = new QPushButton(QStringLiteral("いいえ"), this);
-    no->setFont(style::font(14));
-    connect(no, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(no);
+    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancel->setFont(style::font(14));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(cancel);
   }
-  yes->setDefault(true);
+  ok->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 18, 20, 14);
   layout->setSpacing(14);

@@ -1,5 +1,5 @@
-// The game's own modal dialogs: a question with Yes/No and a message with OK,
-// in the slate-and-gold look of the window.
+// The game's own modal dialogs: a question with OK/キャンセル and a message
+// with OK, in the slate-and-gold look of the window.
 #pragma once
 
 #include <QDialog>
@@ -11,7 +11,7 @@ class GameDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `question`: Yes/No buttons (Yes accepts); otherwise one OK button.
+  // `question`: OK and キャンセル (OK accepts); otherwise one OK button.
   GameDialog(const QString& text, bool question, QWidget* parent);
 };
 
