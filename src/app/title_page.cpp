@@ -29,8 +29,8 @@ qreal menuOpacity(int step) { return std::min(255, 25 * (step - kFadeSteps) + 5)
 
 // A title menu entry drawn from its three pictures: the base plate, the plate
 // at rest and the lit plate. As the menu appears the plate at rest blends in
-// over the base; afterwards the pointer or the focus lights it. Without its
-// pictures it is a button in the shell's style.
+// over the base; afterwards the title lights the plate that the pointer or the
+// keys are on. Without its pictures it is a button in the shell's style.
 class MenuPlate : public QPushButton {
  public:
   MenuPlate(const QString& caption, QWidget* parent) : QPushButton(caption, parent) { setAttribute(Qt::WA_Hover); }
@@ -50,6 +50,12 @@ class MenuPlate : public QPushButton {
     blend_ = blend;
     update();
   }
+  void setLit(bool lit) {
+    if (lit == lit_) return;
+    lit_ = lit;
+    update();
+  }
+  bool lit() const { return lit_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -58,7 +64,7 @@ class MenuPlate : public QPushButton {
       return;
     }
     QPainter p(this);
-    const QImage& top = states_[underMouse() || hasFocus() ? 2 : 1];
+    const QImage& top = states_[lit_ ? 2 : 1];
     if (blend_ < 1) {
       p.drawImage(0, 0, states_[0]);
       p.setOpacity(blend_);
@@ -71,6 +77,7 @@ class MenuPlate : public QPushButton {
   bool pictured_ = false;
   QSize size_;
   qreal blend_ = 1;
+  bool lit_ = false;
 };
 
 const char* const kMenuCaptions[] = {"はじめ", "つづき", "うらめん", "設定", "終了"};
@@ -144,6 +151,7 @@ void TitlePage::start(bool extraOpen) {
   loading_ = false;
   extraOpen_ = extraOpen;
   step_ = 0;
+  light(-1);
   for (QPushButton* b : menu_) b->hide();
   timer_->start();
   update();
@@ -180,7 +188,7 @@ void TitlePage::tick() {
     layOutMenu();
     for (QPushButton* b : menu_)
       if (b != extra_ || extraOpen_) b->show();
-    if (isVisible()) menu_.front()->setFocus();  // the title may already have given way to another page
+    if (isVisible()) light(0);  // the title may already have given way to another page
   }
   if (step_ > kFadeSteps) {
     for (QPushButton* b : menu_) static_cast<MenuPlate*>(b)->setBlend(menuOpacity(step_));
@@ -247,38 +255,74 @@ void TitlePage::keyPressEvent(QKeyEvent* event) {
     tick();
     return;
   }
+  if (step_ > kFadeSteps && menuKey(event->key())) return;  // the page itself had the keys
   QWidget::keyPressEvent(event);
+}
+
+void TitlePage::light(int entry) {
+  for (std::size_t i = 0; i < menu_.size(); ++i) static_cast<MenuPlate*>(menu_[i])->setLit(int(i) == entry);
+  if (entry >= 0 && !menu_[std::size_t(entry)]->hasFocus()) menu_[std::size_t(entry)]->setFocus();
+}
+
+int TitlePage::litEntry() const {
+  for (std::size_t i = 0; i < menu_.size(); ++i)
+    if (static_cast<MenuPlate*>(menu_[i])->lit()) return int(i);
+  return -1;
+}
+
+int TitlePage::entryTowards(int entry, int arrowKey) const {
+  // The plates stand in two rows: the main entries along the bottom, 設定 and
+  // 終了 in the corner. ←/→ walk a row round; ↑ leads up to the corner, ↓ back down.
+  std::vector<int> bottom, corner;
+  for (int i = 0; i < int(menu_.size()); ++i)
+    if (menu_[std::size_t(i)]->isVisible()) (i < kMainEntries ? bottom : corner).push_back(i);
+  const std::vector<int>& row = entry < kMainEntries ? bottom : corner;
+  const auto at = std::find(row.begin(), row.end(), entry);
+  if (at == row.end()) return entry;
+  const int n = int(row.size()), k = int(at - row.begin());
+  switch (arrowKey) {
+    case Qt::Key_Left: return row[std::size_t((k + n - 1) % n)];
+    case Qt::Key_Right: return row[std::size_t((k + 1) % n)];
+    case Qt::Key_Up: return entry < kMainEntries && !corner.empty() ? corner.front() : entry;
+    case Qt::Key_Down: return entry >= kMainEntries && !bottom.empty() ? bottom.front() : entry;
+    default: return entry;
+  }
 }
 
 bool TitlePage::eventFilter(QObject* watched, QEvent* event) {
   auto* b = qobject_cast<QPushButton*>(watched);
   if (!b) return false;
+  const int entry = int(std::find(menu_.begin(), menu_.end(), b) - menu_.begin());
   if (event->type() == QEvent::Enter) {
-    b->setFocus();  // the pointer and the keys light one plate, never two
+    light(entry);  // the pointer and the keys light one plate, never two
     if (onHover) onHover();
   }
+  if (event->type() == QEvent::FocusIn && b->isVisible()) light(entry);  // Tab
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     // A plate still holding the keys while the title is hidden does nothing.
     if (!b->isVisible()) return true;
   }
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    std::vector<QPushButton*> shown;
-    for (QPushButton* m : menu_)
-      if (m->isVisible()) shown.push_back(m);
-    const auto at = std::find(shown.begin(), shown.end(), b) - shown.begin();
-    const int n = int(shown.size());
-    switch (key->key()) {
-      case Qt::Key_Return:
-      case Qt::Key_Enter: b->click(); return true;
-      case Qt::Key_Left:
-      case Qt::Key_Up: shown[(at + n - 1) % n]->setFocus(); return true;
-      case Qt::Key_Right:
-      case Qt::Key_Down: shown[(at + 1) % n]->setFocus(); return true;
-      default: break;
-    }
-  }
+  if (event->type() == QEvent::KeyPress) return menuKey(static_cast<QKeyEvent*>(event)->key());
   return false;
+}
+
+bool TitlePage::menuKey(int key) {
+  const int lit = litEntry();
+  if (lit < 0) return false;
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: menu_[std::size_t(lit)]->click(); return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (const int next = entryTowards(lit, key); next != lit) {
+        light(next);
+        if (onHover) onHover();
+      }
+      return true;
+    default: return false;
+  }
 }
 
 }  // namespace sorvane

@@ -2,7 +2,7 @@
 // then the menu plates blend in: はじめ (new game), つづき (load), うらめん
 // (the extra stages, once a job has cleared the campaign) along the bottom,
 // 設定 and 終了 in the top corner. A plate lights under the pointer or the
-// keyboard's focus; arrows move between them and Enter picks. The pictures
+// keys; arrows move between them (↑ up to the corner) and Enter picks. The pictures
 // are read when the sequence starts and let go while the game is elsewhere.
 #pragma once
 
@@ -26,6 +26,8 @@ class TitlePage : public QWidget {
 
   // Runs the title sequence from the start; `extraOpen` offers うらめん.
   void start(bool extraOpen);
+  // The menu entry lit (0 はじめ … 4 終了), or -1 before the menu is up.
+  int litEntry() const;
   // Shows "BGM読み込み中…" until start() (the music is being decoded).
   void showLoading();
   // 描写速度 高速: the steps of the sequence come twice as fast.
@@ -47,6 +49,12 @@ class TitlePage : public QWidget {
   void releasePictures();
   void tick();
   void layOutMenu();
+  // Lights `entry` and gives it the keys; every other plate goes dark.
+  void light(int entry);
+  // The entry an arrow key leads to from `entry`.
+  int entryTowards(int entry, int arrowKey) const;
+  // Arrows and Enter on the lit plate; false when the key is not the menu's.
+  bool menuKey(int key);
   void paintNameWithoutPicture(QPainter& p, qreal opacity);
 
   std::string gameDir_;

@@ -184,6 +184,49 @@ class CampaignEndTest : public ShellFixture {
   }
 };
 
+TEST_F(ShellTest, TheTitlesArrowsLightOnePlateAtATimeAndEnterPicksIt) {
+  window->show();
+  TitlePage& title = shell->title();
+  for (int i = 0; i < 500 && title.litEntry() < 0; ++i) settle(10);
+  ASSERT_EQ(title.litEntry(), 0) << "はじめ is lit once the menu is up";
+  QPushButton* settingsPlate = nullptr;
+  for (QPushButton* b : title.findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("設定")) settingsPlate = b;
+  ASSERT_NE(settingsPlate, nullptr);
+  // The plates have finished blending in once two looks agree.
+  QImage dark = settingsPlate->grab().toImage();
+  for (int i = 0; i < 200; ++i) {
+    settle(10);
+    const QImage again = settingsPlate->grab().toImage();
+    if (again == dark) break;
+    dark = again;
+  }
+  auto press = [&](int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&title, &e);
+  };
+  // はじめ and つづき along the bottom (no job has cleared the campaign), 設定 and 終了 in the corner.
+  struct Step {
+    int key;
+    int lit;
+  };
+  const Step steps[] = {{Qt::Key_Up, 3},   {Qt::Key_Right, 4}, {Qt::Key_Up, 4},   {Qt::Key_Right, 3},
+                        {Qt::Key_Down, 0}, {Qt::Key_Left, 1},  {Qt::Key_Left, 0}, {Qt::Key_Up, 3}};
+  for (const Step& step : steps) {
+    press(step.key);
+    EXPECT_EQ(title.litEntry(), step.lit);
+  }
+  EXPECT_NE(settingsPlate->grab().toImage(), dark) << "the lit plate looks lit";
+  press(Qt::Key_Right);
+  EXPECT_EQ(settingsPlate->grab().toImage(), dark);
+  // 終了 with nothing unsaved ends the game without a question.
+  ASSERT_EQ(title.litEntry(), 4);
+  keeper.texts.clear();
+  press(Qt::Key_Return);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(keeper.texts.empty());
+}
+
 TEST_F(CampaignEndTest, WinningTheLastStageRollsTheCreditsAndReturnsToTheTitle) {
   window->show();  // pages hidden and shown again let their pictures go and read them back
   const QPoint onBackdrop(700, 360);
