@@ -3,12 +3,15 @@
 #include <array>
 #include <cmath>
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QToolTip>
 
+#include "app/hint_timing.h"
 #include "app/shell_art.h"
 #include "data/game_dir.h"
 #include "view/battle_art.h"
@@ -54,6 +57,15 @@ int CircleBoard::neighbour(int slot, int arrowKey) {
     case Qt::Key_Right: return n.right;
     default: return -1;
   }
+}
+
+int CircleBoard::slotAt(QPoint at) {
+  for (int slot = 0; slot <= 6; ++slot) {
+    const QPoint d = at - centre(slot);
+    const int r = slot == 0 ? kMasterRadius : kRadius;
+    if (d.x() * d.x() + d.y() * d.y() <= r * r) return slot;
+  }
+  return -1;
 }
 
 CircleBoard::CircleBoard(const Tsyori& s, const BattleArt& art, QWidget* parent) : QWidget(parent), s_(s), art_(art) {
@@ -154,16 +166,25 @@ void CircleBoard::mousePressEvent(QMouseEvent* event) {
     onPress(-1, event->button());
     return;
   }
-  const QPoint at = event->position().toPoint();
-  for (int slot = 0; slot <= 6; ++slot) {
-    const QPoint d = at - centre(slot);
-    const int r = slot == 0 ? kMasterRadius : kRadius;
-    if (d.x() * d.x() + d.y() * d.y() <= r * r) {
-      onPress(slot, event->button());
-      return;
-    }
+  onPress(slotAt(event->position().toPoint()), event->button());
+}
+
+bool CircleBoard::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  if (!picture_.isNull()) {
+    QToolTip::hideText();  // the large picture has no hint
+    return true;
   }
-  onPress(-1, event->button());
+  if (const int slot = slotAt(help->pos()); slot >= 1) {
+    // The hint lasts while the pointer stays on that circle.
+    const QRect circle(centre(slot) - QPoint(kRadius, kRadius), QSize(2 * kRadius, 2 * kRadius));
+    QToolTip::showText(help->globalPos(), QStringLiteral("左クリックで選択\n右クリックでクリーチャーを外す"), this, circle,
+                       hints::kShownMs);
+  } else {
+    QToolTip::showText(help->globalPos(), toolTip(), this, {}, hints::kShownMs);
+  }
+  return true;
 }
 
 void CircleBoard::keyPressEvent(QKeyEvent* event) {
@@ -178,7 +199,8 @@ void CircleBoard::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:  // a second press on the selected circle; on the large picture it closes it
-      onPress(picture_.isNull() ? selected_ : -1, Qt::LeftButton);
+      if (picture_.isNull()) onPress(selected_, Qt::LeftButton);
+      else if (onClosePicture) onClosePicture();
       return;
     case Qt::Key_Delete:
     case Qt::Key_Backspace: onPress(selected_, Qt::RightButton); return;

@@ -2,7 +2,8 @@
 // circles around it, each holding its creature's medallion; the selected
 // circle glows. Over it the large picture of a unit can be shown. By keys the
 // arrows walk the selection to the neighbouring circle, Enter or Space press
-// the selected circle again and Delete empties it, as the mouse would.
+// the selected circle again and Delete empties it, as the mouse would. The
+// six circles have a hint of their own; the rest of the board has its own.
 #pragma once
 
 #include <functional>
@@ -30,13 +31,18 @@ class CircleBoard : public QWidget {
 
   // A press on circle 1..6 (or 0, the master), or -1 on the board itself.
   std::function<void(int slot, Qt::MouseButton button)> onPress;
+  // Enter or Space on the large picture: it closes, the selection stays.
+  std::function<void()> onClosePicture;
 
   // The centre of circle `slot` (0 the master).
   static QPoint centre(int slot);
   // The circle an arrow key leads to from `slot`, or -1 when none lies that way.
   static int neighbour(int slot, int arrowKey);
+  // The circle under `at` (0 the master), or -1.
+  static int slotAt(QPoint at);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include "app/battle_page.h"
 #include "app/game_session.h"
+#include "app/hint_timing.h"
 #include "app/placeholder_page.h"
 #include "app/story_page.h"
 #include "view/view_style.h"
@@ -19,6 +20,7 @@ MainWindow::MainWindow(GameSession& session, const BattleArt& art, WindowSetting
     : QWidget(parent), session_(session), settings_(settings) {
   setWindowTitle(QStringLiteral("Sorvane"));
   setFixedSize(800, 600);
+  hints::install();
   pages_ = new QStackedWidget(this);
   pages_->setGeometry(0, 0, 800, 600);
   title_ = new PlaceholderPage(QStringLiteral("Sorvane"), QStringLiteral("タイトル画面は準備中です"));
@@ -101,6 +103,7 @@ void MainWindow::settingsMenu(QPoint at) {
 
 void MainWindow::showPage(Page page) {
   pages_->setCurrentIndex(static_cast<int>(page));
+  hints::setDelay(page == Page::Battle ? hints::kBattleDelayMs : hints::kPagesDelayMs);
   if (page == Page::Battle) {
     battle_->refreshAll();
     battle_->setFocus();

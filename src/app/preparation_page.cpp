@@ -82,6 +82,7 @@ void PreparationPage::build() {
   board_->onPress = [this](int slot, Qt::MouseButton button) {
     if (!boardCovered()) slotPressed(slot, button, false);
   };
+  board_->onClosePicture = [this] { closeLargePicture(); };
   boardFocus_ = new QFrame(this);
   boardFocus_->setGeometry(board_->geometry().adjusted(-3, -3, 3, 3));
   boardFocus_->setStyleSheet(QString::fromLatin1(kBoardFocusStyle));
@@ -93,7 +94,7 @@ void PreparationPage::build() {
     auto* icon = new QPushButton(this);
     icon->setGeometry(10 + i * 51, 494, 48, 48);
     icon->setIconSize(QSize(44, 44));
-    icon->setToolTip(QStringLiteral("左クリックで選択\n右クリックでクリーチャーを外す"));
+    if (i > 0) icon->setToolTip(QStringLiteral("左クリックで選択\n右クリックでクリーチャーを外す"));
     icon->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(icon, &QPushButton::clicked, this, [this, i] { slotPressed(i, Qt::LeftButton, true); });
     connect(icon, &QPushButton::customContextMenuRequested, this, [this, i] { slotPressed(i, Qt::RightButton, true); });
@@ -158,8 +159,16 @@ void PreparationPage::build() {
   connect(skills_, &QListWidget::currentRowChanged, this, &PreparationPage::skillClicked);
   connect(skills_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { skillDoubleClicked(skills_->row(item)); });
-  skillDetail_ = label(this, QRect(588, 118, 202, 58), 12);
-  skillDetail_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  // clang-format off
+  const char* const columnTips[kSkillColumns] = {
+      "技の名前", "技の属性\n技と使用するキャラの属性が違えば、技の攻撃値が下がる", "技の攻撃値\n与えるダメージに影響",
+      "技を使用する際に消費するSP", "技の命中率", "技のクリティカル率", "技の射程距離", "技の効果範囲"};
+  // clang-format on
+  for (int i = 0; i < kSkillColumns; ++i) {
+    QLabel* column = label(this, QRect(588, 118, 10, 19), 12, i == 0);
+    column->setToolTip(QString::fromUtf8(columnTips[i]));
+    skillColumns_[std::size_t(i)] = column;
+  }
   skillText_ = new QTextEdit(this);
   skillText_->setGeometry(586, 178, 204, 64);
   skillText_->setReadOnly(true);
@@ -209,7 +218,7 @@ void PreparationPage::build() {
   methodText_ = label(this, QRect(606, 520, 190, 24), 11);
   connect(method_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_ || i < 0) return;
-    prep_.setMethod(i + 1);
+    changed(prep_.setMethod(i + 1));
     refreshAll();
   });
 
@@ -225,7 +234,7 @@ void PreparationPage::build() {
     if (filling_) return;
     selected_ = 0;
     board_->showPicture({});
-    prep_.chooseMaster(job_->currentIndex(), character_->currentIndex());
+    changed(prep_.chooseMaster(job_->currentIndex(), character_->currentIndex()));
     refreshAll();
     showEntry(s_.D->k[0].Type, true);
   };
@@ -233,7 +242,7 @@ void PreparationPage::build() {
   connect(character_, &QComboBox::currentIndexChanged, this, masterChoice);
   connect(extraStage_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_) return;
-    prep_.chooseExtraStage(i + 1);
+    changed(prep_.chooseExtraStage(i + 1));
     refreshAll();
   });
 }
@@ -277,11 +286,22 @@ void PreparationPage::refreshAll() {
   update();
 }
 
-void PreparationPage::reset() {
+void PreparationPage::reset(bool allElements) {
   selected_ = 0;
   shown_ = -1;
   board_->showPicture({});
+  if (allElements) filter_ = kAllElements;
   refreshAll();
+}
+
+bool PreparationPage::changed(const prep::Result& result) {
+  if (result.done() && onChanged) onChanged();
+  return result.done();
+}
+
+void PreparationPage::closeLargePicture() {
+  board_->showPicture({});
+  update();
 }
 
 void PreparationPage::fillCombos() {
@@ -303,7 +323,8 @@ void PreparationPage::fillCombos() {
 
 void PreparationPage::fillCreatureList(int filter) {
   const Tdeta& d = *s_.D;
-  const int keepRow = filter == filter_ ? creatures_->currentRow() : -1;  // the same rows come back
+  const bool sameRows = filter == filter_;  // a refresh: the rows and the view stay where they were
+  const int keepRow = sameRows ? creatures_->currentRow() : -1;
   filter_ = filter;
   for (int f = 0; f < 8; ++f) filters_[std::size_t(f)]->setChecked(f == filter);
   const int keep = creatures_->verticalScrollBar()->value();
@@ -328,7 +349,7 @@ void PreparationPage::fillCreatureList(int filter) {
     }
   }
   if (keepRow >= 0 && keepRow < creatures_->count()) creatures_->setCurrentRow(keepRow);
-  creatures_->verticalScrollBar()->setValue(keep);
+  creatures_->verticalScrollBar()->setValue(sameRows ? keep : 0);
 }
 
 void PreparationPage::showEntry(i32 entry, bool force) {
@@ -362,7 +383,7 @@ void PreparationPage::showEntry(i32 entry, bool force) {
   }
   skills_->blockSignals(false);
   if (!force || keepSkill < 0 || keepSkill >= skills_->count()) {
-    skillDetail_->clear();
+    for (QLabel* column : skillColumns_) column->hide();
     skillText_->clear();
   } else {
     skills_->setCurrentRow(keepSkill);
@@ -387,25 +408,35 @@ void PreparationPage::skillClicked(int row) {
   if (row < 0 || std::size_t(row) >= c.Sk.size()) return;
   const Twst& w = d.skills[std::size_t(std::clamp(c.Sk[std::size_t(row)], 0, kSkillCount - 1))];
   const QString area = w.Area == 99 ? QStringLiteral("全体") : QString::number(w.Area);
-  skillDetail_->setText(QStringLiteral("<b>%1</b><br><span style='color:%2'>%3:</span>%4  威力%5  SP%6<br>命中%7%  "
-                                       "ｸﾘﾃｨｶﾙ%8%  射程%9  範囲%10")
-                            .arg(style::text(w.Name).toHtmlEscaped(), style::element(w.Elem).name(),
-                                 QString::fromUtf8(kElementShort[std::clamp(w.Elem, 0, 6)]),
-                                 w.Special ? QStringLiteral("特殊") : QStringLiteral("物理"))
-                            .arg(w.Power)
-                            .arg(w.Cost)
-                            .arg(w.Hit)
-                            .arg(w.Crit)
-                            .arg(w.Range)
-                            .arg(area));
+  const QString texts[kSkillColumns] = {
+      style::text(w.Name).toHtmlEscaped(),
+      QStringLiteral("<span style='color:%1'>%2:</span>%3")
+          .arg(style::element(w.Elem).name(), QString::fromUtf8(kElementShort[std::clamp(w.Elem, 0, 6)]),
+               w.Special ? QStringLiteral("特殊") : QStringLiteral("物理")),
+      QStringLiteral("威力%1").arg(w.Power), QStringLiteral("SP%1").arg(w.Cost), QStringLiteral("命中%1%").arg(w.Hit),
+      QStringLiteral("ｸﾘﾃｨｶﾙ%1%").arg(w.Crit), QStringLiteral("射程%1").arg(w.Range), QStringLiteral("範囲%1").arg(area)};
+  // Three rows as before: the name; element, power and SP; the rates, range and area.
+  constexpr int kRowOf[kSkillColumns] = {0, 1, 1, 1, 2, 2, 2, 2};
+  int x = 588, line = 0;
+  for (int i = 0; i < kSkillColumns; ++i) {
+    QLabel* column = skillColumns_[std::size_t(i)];
+    if (kRowOf[i] != line) {
+      line = kRowOf[i];
+      x = 588;
+    }
+    column->setText(texts[i]);
+    column->adjustSize();
+    column->move(x, 118 + line * 19);
+    column->show();
+    x += column->width() + 8;
+  }
   skillText_->setPlainText(style::lines(w.Desc));
 }
 
 void PreparationPage::skillDoubleClicked(int row) {
   const Tcst& c = s_.D->creatures[std::size_t(shown_ < 0 ? 0 : shown_)];
   if (row < 0 || std::size_t(row) >= c.Sk.size() || c.Sk[std::size_t(row)] == 0) return;
-  if (c.SkL.at(std::size_t(row))) prep_.forgetSkill(shown_, row);
-  else prep_.learnSkill(shown_, row);
+  changed(c.SkL.at(std::size_t(row)) ? prep_.forgetSkill(shown_, row) : prep_.learnSkill(shown_, row));
   refreshAll();
   skills_->setCurrentRow(row);
 }
@@ -413,7 +444,7 @@ void PreparationPage::skillDoubleClicked(int row) {
 void PreparationPage::abilityDoubleClicked(int row) {
   const Tcst& c = s_.D->creatures[std::size_t(shown_ < 0 ? 0 : shown_)];
   if (row < 0 || std::size_t(row) >= c.Ab.size()) return;
-  prep_.toggleAbility(shown_, row);
+  changed(prep_.toggleAbility(shown_, row));
   refreshAll();
   abilities_->setCurrentRow(row);
 }
@@ -428,7 +459,7 @@ void PreparationPage::creatureClicked(int row) {
     for (int i = 1; i <= prep::kCircles; ++i)
       if (d.k[i].Type == type) return;
   if (selected_ < 1) return;
-  prep_.place(selected_, type);
+  changed(prep_.place(selected_, type));
   refreshAll();
   if (d.k[selected_].Type > 0) board_->showPicture(largePicture(d.k[selected_]));
 }
@@ -439,7 +470,7 @@ void PreparationPage::creatureDoubleClicked(int row) {
   if (!item) return;
   const i32 type = item->data(Qt::UserRole).toInt();
   if (type <= 0 || d.acquired[type] || !d.defeated[type]) return;
-  if (prep_.acquire(type).done()) {
+  if (changed(prep_.acquire(type))) {
     refreshAll();
     showEntry(type, true);
   }
@@ -458,17 +489,16 @@ void PreparationPage::showLargePicture(int slot) {
 void PreparationPage::slotPressed(int slot, Qt::MouseButton button, bool icon) {
   const Tdeta& d = *s_.D;
   if (slot < 0) {  // the board or the large picture
-    const bool wasShown = board_->pictureShown();
     board_->showPicture({});
-    if (selected_ > 0 && !wasShown) screen_.SE(Sound::Cancel);
-    if (!wasShown) selected_ = 0;
+    if (selected_ > 0) screen_.SE(Sound::Cancel);
+    selected_ = 0;
     refreshAll();
     showEntry(d.k[0].Type);
     return;
   }
   if (button == Qt::RightButton) {
     if (slot == 0) return;
-    if (d.k[slot].Type != 0) prep_.remove(slot);
+    if (d.k[slot].Type != 0) changed(prep_.remove(slot));
     else if (selected_ > 0) screen_.SE(Sound::Cancel);
     selected_ = 0;
     board_->showPicture({});
@@ -562,7 +592,9 @@ void PreparationPage::showEvent(QShowEvent* event) {
 
 void PreparationPage::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    slotPressed(-1, Qt::LeftButton, false);
+    // Esc on the large picture closes it alone; the circle and its entry stay.
+    if (board_->pictureShown()) closeLargePicture();
+    else slotPressed(-1, Qt::LeftButton, false);
     if (onCloseOverlays) onCloseOverlays();
     return;
   }

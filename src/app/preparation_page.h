@@ -38,8 +38,9 @@ class PreparationPage : public QWidget {
 
   // Everything read again from the game: after a battle, a load, a new game.
   void refreshAll();
-  // The master selected and shown, the large picture hidden (a load, a new game).
-  void reset();
+  // The master selected and shown, the large picture hidden; after a load, a
+  // new game or the extra stages' set-up the creature list shows every element.
+  void reset(bool allElements = true);
   // Shows catalogue entry `entry` in the status, skill and ability lists.
   void showEntry(i32 entry, bool force = false);
   int selectedSlot() const { return selected_; }
@@ -49,6 +50,8 @@ class PreparationPage : public QWidget {
   QRect sideArea() const { return QRect(10, 10, 360, 480); }
   // Hides the large picture and any list over the board.
   std::function<void()> onCloseOverlays;
+  // Something a save would keep has changed (learned, bought, placed, chosen).
+  std::function<void()> onChanged;
 
   // Buttons the shell answers (the point is where a menu should open).
   std::function<void()> onNext, onFree, onSettings, onTitle, onRecords, onFormationSave, onFormationLoad, onExport;
@@ -77,6 +80,10 @@ class PreparationPage : public QWidget {
   // Whether a list over the board (records, formations) hides it from the keys.
   bool boardCovered() const;
   void fillCreatureList(int filter);
+  // Tells onChanged when the operation went through; returns whether it did.
+  bool changed(const prep::Result& result);
+  // Closes the large picture and keeps the selected circle and its entry.
+  void closeLargePicture();
   void creatureClicked(int row);
   void creatureDoubleClicked(int row);
   void skillClicked(int row);
@@ -97,7 +104,9 @@ class PreparationPage : public QWidget {
 
   int selected_ = 0;
   i32 shown_ = -1;
-  int filter_ = 7;
+  static constexpr int kAllElements = 7;  // the filter 全
+  static constexpr int kSkillColumns = 8;
+  int filter_ = kAllElements;
   bool filling_ = false;  // combos being filled: their signals are not choices
 
   CircleBoard* board_;
@@ -108,7 +117,8 @@ class PreparationPage : public QWidget {
   QLabel* level_;
   std::array<QLabel*, 12> stats_{};
   QListWidget* skills_;
-  QLabel* skillDetail_;
+  // The clicked skill: name, element and kind, power, SP, hit, critical, range, area.
+  std::array<QLabel*, kSkillColumns> skillColumns_{};
   QTextEdit* skillText_;
   QListWidget* abilities_;
   std::array<QPushButton*, 8> filters_{};

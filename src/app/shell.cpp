@@ -121,6 +121,7 @@ void Shell::wire() {
   prep_->onTitle = [this] { backToTitle(); };
   prep_->onExport = [this] { exportParty(); };
   prep_->onCloseOverlays = [this] { closeOverlays(); };
+  prep_->onChanged = [this] { unsaved_ = true; };
   records_->onClose = [this] {
     session_.presenter().SE(Sound::Cancel);
     records_->hide();
@@ -462,7 +463,7 @@ void Shell::formationRow(int row) {
   }
   if (!storing) {
     unsaved_ = true;
-    prep_->reset();
+    prep_->reset(false);  // the creature list keeps its element
   }
   try {
     formations_->refresh(storing, parseFormations(readUserFile(folders_.formationsFile()).value_or(std::string())));

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ namespace sorvane::testing {
 class DialogKeeper {
  public:
   bool answerYes = true;
+  // While set, a box is left open (for what the test does to it); its text is read.
+  bool holding = false;
   std::vector<QString> texts;
 
   DialogKeeper() {
@@ -38,10 +41,14 @@ class DialogKeeper {
   void answer() {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     auto* dialog = qobject_cast<GameDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
+    if (!dialog || !dialog->isVisible() || dialog == held_) return;
     QString text;
     for (const QLabel* l : dialog->findChildren<QLabel*>()) text += l->text();
     texts.push_back(text);
+    if (holding) {
+      held_ = dialog;
+      return;
+    }
     if (answerYes) dialog->accept();
     else dialog->reject();
   }
@@ -50,9 +57,24 @@ class DialogKeeper {
       if (t.contains(part)) return true;
     return false;
   }
+  // The box left open while holding, until it closes.
+  GameDialog* held() const { return held_ && held_->isVisible() ? held_.data() : nullptr; }
 
  private:
   QTimer timer_;
+  QPointer<GameDialog> held_;
+};
+
+// Remembers the sound effects played, by number.
+class HeardSound : public SoundOutput {
+ public:
+  explicit HeardSound(std::vector<int>& heard) : heard_(heard) {}
+  void effect(Sound sound) override { heard_.push_back(static_cast<int>(sound)); }
+  void effect(int channel) override { heard_.push_back(channel); }
+  void music(Music) override {}
+
+ private:
+  std::vector<int>& heard_;
 };
 
 class ShellFixture : public ::testing::Test {
@@ -70,7 +92,7 @@ class ShellFixture : public ::testing::Test {
   void open() {
     shell.reset();
     window.reset();
-    session = std::make_unique<GameSession>(SORVANE_GAME_DIR);
+    session = std::make_unique<GameSession>(SORVANE_GAME_DIR, std::make_unique<HeardSound>(heard));
     settings = WindowSettings{};
     settings.speed = AnimationSpeed::Instant;
     settings.story.skipStory = true;  // these tests walk the campaign, not its scenes
@@ -97,6 +119,7 @@ class ShellFixture : public ::testing::Test {
 
   std::filesystem::path root;
   UserFolders folders;
+  std::vector<int> heard;  // the effects played, by number
   DialogKeeper keeper;
   std::unique_ptr<BattleArt> art;
   std::unique_ptr<GameSession> session;
