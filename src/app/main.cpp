@@ -23,10 +23,12 @@
 #include "app/battle_page.h"
 #include "app/game_session.h"
 #include "app/main_window.h"
+#include "app/quit_signals.h"
 #include "app/scene_review.h"
 #include "app/shell.h"
 #include "app/story_page.h"
 #include "app/title_page.h"
+#include "app/x11_close_watch.h"
 #include "campaign/settings.h"
 #include "campaign/user_files.h"
 #include "data/game_dir.h"
@@ -131,6 +133,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Sorvane"));  // ties the window to its menu entry and icon
+  // Before the sound starts, so that the audio library leaves the signals to the game.
+  sorvane::QuitSignals quitSignals;
 
   const std::string gameDir = sorvane::findGameDir();
   sorvane::style::loadGameFonts(gameDir);
@@ -139,7 +143,9 @@ int main(int argc, char** argv) {
   try {
     art = std::make_unique<sorvane::BattleArt>(gameDir);
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, QStringLiteral("Sorvane"), QString::fromUtf8(e.what()));
+    std::fprintf(stderr, "sorvane: %s\n", e.what());
+    // A run without a person (a picture taken) ends here rather than wait on the box.
+    if (o.screenshot.empty()) QMessageBox::critical(nullptr, QStringLiteral("Sorvane"), QString::fromUtf8(e.what()));
     return 1;
   }
 
@@ -153,6 +159,8 @@ int main(int argc, char** argv) {
     o.settings.speed = sorvane::AnimationSpeed::Instant;
   sorvane::MainWindow window(session, *art, o.settings);
   window.show();
+  quitSignals.onSignal = [&window] { window.closeWithoutAsking(); };
+  const auto closeWatch = sorvane::X11CloseWatch::install(window);
 
   const int stage = o.stage >= 0 ? o.stage : 0;
   int exitCode = 0;

@@ -10,6 +10,7 @@
 #include "app/battle_page.h"
 #include "app/game_session.h"
 #include "app/hint_timing.h"
+#include "app/open_boxes.h"
 #include "app/placeholder_page.h"
 #include "app/story_page.h"
 #include "view/view_style.h"
@@ -137,8 +138,20 @@ void MainWindow::openBattle(i32 stage, std::uint32_t seed) {
   });
 }
 
+void MainWindow::closeWithoutAsking() {
+  quiet_ = true;
+  closeOpenBoxes();
+  close();  // inside a close already asking, that close goes on without its answer
+}
+
+void MainWindow::closeOverBoxes() {
+  closeOpenBoxes();
+  QTimer::singleShot(0, this, [this] { close(); });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (confirmClose && !confirmClose()) {
+  // A close without asking may come while the question is open.
+  if (!quiet_ && confirmClose && !confirmClose() && !quiet_) {
     event->ignore();
     return;
   }

@@ -45,6 +45,12 @@ class MainWindow : public QWidget {
   std::function<void(Page)> onPageShown;
   // Asked before the window closes; false keeps it open.
   std::function<bool()> confirmClose;
+  // Closes as the close box does but asks nothing (a signal, the window
+  // destroyed under the game); any open box is closed first.
+  void closeWithoutAsking();
+  // A close request that an open message or question box held back: the
+  // boxes close (as with Cancel), then the window closes as from anywhere.
+  void closeOverBoxes();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -60,6 +66,7 @@ class MainWindow : public QWidget {
   PlaceholderPage* preparation_;
   BattlePage* battle_;
   std::uint32_t seed_ = 1;
+  bool quiet_ = false;  // closing without a question
 };
 
 }  // namespace sorvane

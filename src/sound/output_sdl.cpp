@@ -15,6 +15,9 @@ void feedMusic(void* stream, Uint8* out, int bytes) {
 }
 
 bool openDevice() {
+  // The game ends itself on SIGINT and SIGTERM; handlers of SDL's own would
+  // only queue a quit event nobody reads, and the signals would do nothing.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(44100, AUDIO_S16LSB, 2, 2048, nullptr, 0) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
