@@ -267,6 +267,8 @@ void Shell::nextBattle(bool free) {
     const prep::Result r = free ? prep.freeBattle(session_.battle()) : prep.nextStage(session_.battle());
     if (r.done()) unsaved_ = true;
   });
+  // The first phase ran with the page's buttons locked; they follow the player's phase now.
+  if (window_.page() == Page::Battle) window_.battlePage().refreshAll();
 }
 
 void Shell::afterBattle(int next) {
