@@ -156,7 +156,7 @@ AutoBattle playAutoBattle(Battle& b, i32 stage, std::uint32_t seed, i32 maxTurns
     run.violations += n;
   };
 
-  const i32 first = story ? (s.winCondition == 4 ? 2 : 1) : s.Random(2) + 1;
+  const i32 first = b.openingTeam();
   std::uint64_t hash = kFnvOffset;
   // The battle end runs where the window runs it: once the order that
   // decided the battle has returned.

@@ -23,9 +23,8 @@ using namespace ai;
 
 namespace {
 
-
-// Worth of a familiar placed by a summoning skill, by type 201..209.
-constexpr i32 kFamiliarWorth[9] = {250, 200, 300, 300, 300, 400, 55, 55, 550};
+// Worth of a familiar placed by a summoning skill, by type from familiar::First.
+constexpr i32 kFamiliarWorth[familiar::Count] = {250, 200, 300, 300, 300, 400, 55, 55, 550};
 
 int cellIndex(int x, int y) { return x * kMapH + y; }
 bool inSet(const std::array<std::uint64_t, 4>& set, int i) { return (set[i >> 6] >> (i & 63)) & 1; }
@@ -46,8 +45,8 @@ bool Opponent::filterPasses(i32 filter, int t, int u, bool centre) const {
     case 2: return on && grounded;
     case 3: return on && t != u && grounded;
     case 4: return on && o.LockOn >= 1;
-    case 5: return on && o.Type == 208;
-    case 6: return on && o.Type >= 204 && o.Type <= 206;
+    case 5: return on && o.Type == familiar::Rock;
+    case 6: return on && isUndead(o.Type);
     case 7: return on && centre;
     case 8: return on && t == d_.k[u].Master;
     case 9: return o.State == OnField || o.State == BeingSummoned;
@@ -252,12 +251,7 @@ i32 Opponent::evaluate(int u, int slot, i32 id, const Twst& sk, Cell at, Cell ta
     b_.skillArea();
   }
   v64 value = base;
-  b_.curSkill = id;
-  b_.curUser = u;
-  b_.userX = at.x;
-  b_.userY = at.y;
-  b_.curTarget = -1;
-  b_.killCount = 0;
+  b_.beginSkillUse(id, u, at.x, at.y);
 
   switch (sk.Cat) {
     case skill_rows::CatUnits: {
@@ -283,7 +277,7 @@ i32 Opponent::evaluate(int u, int slot, i32 id, const Twst& sk, Cell at, Cell ta
         const Tkst& L = d_.k[j];
         const Tkst& S = d_.kw[j];
         if (L.State == S.State || S.State != OnField) continue;
-        v64 b = S.Type >= 201 && S.Type <= 209 ? kFamiliarWorth[S.Type - 201] : 0;
+        v64 b = isFamiliar(S.Type) ? kFamiliarWorth[S.Type - familiar::First] : 0;
         b += 10 * (dist(enemy.x, enemy.y, at.x, at.y) - dist(enemy.x, enemy.y, target.x, target.y));
         if (user.Kind == KindCreature) b = div64(user.SP * b, user.SPMax);
         value += user.AI.SummonW * b / 5;

@@ -2,45 +2,11 @@
 // unit's live record and its record in the working copy, weighed by the acting
 // unit's settings (kind of unit, side, and one weight per kind of effect), and
 // the working copy put right again for the next trial.
-#include <cstring>
-
 #include "ai/opponent.h"
 
 namespace sorvane {
 
 using namespace ai;
-
-namespace {
-
-// The two records are the same unit state: every field compared. A field
-// added to the record must be added here, or a trial could leak into the next.
-bool sameAI(const TAI& a, const TAI& b) {
-  return a.Auto == b.Auto && a.WTurn == b.WTurn && a.Ip == b.Ip && a.Axis == b.Axis && a.Retreat == b.Retreat &&
-         a.Margin == b.Margin && a.ElemW == b.ElemW && a.GuardW == b.GuardW && a.ReachSkill == b.ReachSkill &&
-         a.LossW == b.LossW && a.HpW == b.HpW && a.SpW == b.SpW && a.BadW == b.BadW && a.GoodW == b.GoodW &&
-         a.AtkW == b.AtkW && a.DefW == b.DefW && a.MagW == b.MagW && a.MovW == b.MovW && a.RateW == b.RateW &&
-         a.SummonW == b.SummonW && a.WeatherW == b.WeatherW && a.MasterW == b.MasterW &&
-         a.CreatureW == b.CreatureW && a.FamiliarW == b.FamiliarW && a.AllyW == b.AllyW && a.EnemyW == b.EnemyW &&
-         a.SummonLate == b.SummonLate && a.SummonFar == b.SummonFar && a.SummonTurn == b.SummonTurn &&
-         a.SpecialLate == b.SpecialLate && a.ReturnW == b.ReturnW;
-}
-
-bool sameRecord(const Tkst& a, const Tkst& b) {
-  // G .. ProcP are consecutive 32-bit fields.
-  const auto* ab = reinterpret_cast<const char*>(&a.G);
-  const auto* ae = reinterpret_cast<const char*>(&a.ProcP + 1);
-  const auto* bb = reinterpret_cast<const char*>(&b.G);
-  if (std::memcmp(ab, bb, static_cast<std::size_t>(ae - ab)) != 0) return false;
-  const bool sameSkills = a.W.sharesWith(b.W) || (a.W.empty() && b.W.empty());
-  return sameSkills && a.N == b.N && a.TN == b.TN && a.TNS == b.TNS && a.TU == b.TU && a.TUN == b.TUN &&
-         a.HealRes == b.HealRes && sameAI(a.AI, b.AI);
-}
-
-}  // namespace
-
-// Every field of the record is compared by sameRecord; the tripwire below
-// fails the build when the record grows, so the comparison is kept whole.
-static_assert(sizeof(Tkst) == 432 || sizeof(void*) != 8, "Tkst changed: update sameRecord in skill_scoring.cpp");
 
 // ---------------------------------------------------------------------------
 // The working copy.
@@ -49,7 +15,7 @@ void Opponent::syncWork() { s_.copyToWork(); }
 
 void Opponent::restoreWork() {
   for (int t = 0; t <= s_.lastUnit; ++t)
-    if (!sameRecord(d_.k[t], d_.kw[t])) d_.kw[t] = d_.k[t];
+    if (d_.k[t] != d_.kw[t]) d_.kw[t] = d_.k[t];
   s_.unitAtW = s_.unitAt;
 }
 
@@ -62,7 +28,7 @@ i32 Opponent::scoreUnits(const Trial& tr) {
   for (int t = 0; t <= s_.lastUnit; ++t) {
     const Tkst& L = d_.k[t];
     Tkst& S = d_.kw[t];
-    if (sameRecord(L, S)) continue;
+    if (L == S) continue;
     total += scoreUnit(tr, t, L, S);
     S = L;
   }

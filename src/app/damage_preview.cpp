@@ -21,12 +21,7 @@ std::vector<TargetPreview> previewSkill(const Battle& live) {
 
   Simulation trial(state);
   state.copyToWork();
-  b.curSkill = state.selSkill;
-  b.curUser = state.selUnit;
-  b.userX = state.selX;
-  b.userY = state.selY;
-  b.curTarget = -1;
-  b.killCount = 0;
+  b.beginSkillUse(state.selSkill, state.selUnit, state.selX, state.selY);
   {
     FlagScope<byte> onWorkingCopy(b.resolving, 1);
     b.skillA_s1();

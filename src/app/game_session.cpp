@@ -49,8 +49,7 @@ void GameSession::setUpStage(i32 stage, std::uint32_t seed) {
 }
 
 bool GameSession::startBattle() {
-  const Tsyori& s = *state_;
-  const i32 first = s.storyBattle ? (s.winCondition == 4 ? 2 : 1) : state_->Random(2) + 1;
+  const i32 first = battle_.openingTeam();
   return run([this, first] { battle_.startBattle(first); });
 }
 

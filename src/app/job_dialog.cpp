@@ -15,7 +15,6 @@ namespace sorvane {
 namespace {
 
 // clang-format off
-const char* const kJobCaptions[7] = {"戦士", "騎士", "狩人", "暗殺者", "魔法使い", "治癒士", "精霊使い"};
 const char* const kJobLines[7] = {
     "[戦士]\nステータスが高く、高威力の技や\n自己強化の技が得意。遠隔攻撃は苦手。\n初心者にもお勧め。",
     "[騎士]\n耐久力が高く、守備系の技や\n自分の周囲に効果がある技が得意。\n中級者向け。",
@@ -40,7 +39,7 @@ JobDialog::JobDialog(const Tdeta& d, QWidget* parent) : QDialog(parent) {
   auto* lists = new QHBoxLayout;
   jobs_ = new QListWidget;
   jobs_->setFont(style::font(16));
-  for (const char* name : kJobCaptions) jobs_->addItem(QString::fromUtf8(name));
+  for (const JobName& job : kJobNames) jobs_->addItem(style::text(job.inJobList()));
   jobs_->setCurrentRow(0);
   jobs_->setFixedWidth(130);
   lists->addWidget(jobs_);

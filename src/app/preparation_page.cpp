@@ -26,7 +26,6 @@ namespace {
 const char* const kElementCaptions[7] = {"無属性", "炎属性", "氷属性", "木属性", "地属性", "雷属性", "水属性"};
 const char* const kElementShort[7] = {"無", "炎", "氷", "木", "地", "雷", "水"};
 const char* const kFilterNames[8] = {"無", "炎", "氷", "木", "地", "雷", "水", "全"};
-const char* const kJobCaptions[7] = {"戦士", "騎士", "狩人", "暗殺者", "魔術師", "治癒士", "精霊使い"};
 const char* const kCharacterNames[11] = {"アリス", "ルエリア", "リリィ", "エンジュ", "シレネ", "ミレット",
                                          "カシア", "アヤメ", "カエデ", "チーゼル", "ｱﾘｽ_ｴﾈﾙｹﾞｲｱ"};
 const char* const kMethodTexts[2] = {"召喚時間を2減らす 射程2", "召喚時間を半分(切り上げ)にする 射程3"};
@@ -308,7 +307,7 @@ void PreparationPage::fillCombos() {
   const Tdeta& d = *s_.D;
   filling_ = true;
   job_->clear();
-  for (int j = 0; j < 7; ++j) job_->addItem(d.jobOpen[j] ? QString::fromUtf8(kJobCaptions[j]) : QStringLiteral("──"));
+  for (int j = 0; j < 7; ++j) job_->addItem(d.jobOpen[j] ? style::text(kJobNames[j].name) : QStringLiteral("──"));
   character_->clear();
   for (int c = 0; c < 11; ++c)
     character_->addItem(d.charOpen[c] ? QString::fromUtf8(kCharacterNames[c]) : QStringLiteral("──"));

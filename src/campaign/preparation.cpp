@@ -252,7 +252,7 @@ Result Preparation::nextStage(Battle& b) {
   s_.storyBattle = 1;
   c_.scene(flow::openingScene(s_.storyStage));
   s_.StageSetup();
-  b.startBattle(s_.winCondition == 4 ? 2 : 1);
+  b.startBattle(b.openingTeam());
   return Result::ok();
 }
 
@@ -267,7 +267,7 @@ Result Preparation::freeBattle(Battle& b, i32 stageNo) {
   s_.stageNo = stageNo;
   s_.mapNo = -1;
   s_.StageSetup();
-  b.startBattle(s_.Random(2) + 1);
+  b.startBattle(b.openingTeam());
   return Result::ok();
 }
 

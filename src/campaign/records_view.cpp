@@ -55,7 +55,8 @@ RecordsView recordsView(const Tdeta& d) {
 
   for (int j = 0; j < 7; ++j) {
     const bool cleared = d.jobOpen[j] != 0;
-    view.jobs.push_back({std::string(cleared ? "◎" : "▲") + std::string(kJobNames[j]), cleared, kJobX[j], kJobY[j]});
+    view.jobs.push_back(
+        {std::string(cleared ? "◎" : "▲") + std::string(kJobNames[j].name), cleared, kJobX[j], kJobY[j]});
   }
 
   for (int element = 0; element < 7; ++element) {

@@ -57,6 +57,12 @@ class SharedArray {
   const T* begin() const { return items_ ? items_->data() : nullptr; }
   const T* end() const { return items_ ? items_->data() + items_->size() : nullptr; }
   bool sharesWith(const SharedArray& other) const { return items_ && items_ == other.items_; }
+  // Copies of one list are equal, as are two empty ones; a list with storage
+  // of its own differs even when its elements match, as a write through it
+  // would show.
+  friend bool operator==(const SharedArray& a, const SharedArray& b) {
+    return a.sharesWith(b) || (a.empty() && b.empty());
+  }
   std::vector<T> toVector() const { return items_ ? *items_ : std::vector<T>{}; }
 
  private:

@@ -37,7 +37,17 @@ inline constexpr std::array<std::string_view, 7> kElementNames = {"無", "炎", 
 
 enum Job : i32 { Warrior = 0, Knight = 1, Hunter = 2, Assassin = 3, Mage = 4, Healer = 5, SpiritUser = 6 };
 inline constexpr std::array<std::string_view, 7> kJobShortNames = {"戦", "騎", "狩", "暗", "魔", "治", "精"};
-inline constexpr std::array<std::string_view, 7> kJobNames = {"戦士", "騎士", "狩人", "暗殺者", "魔術師", "治癒士", "精霊使い"};
+// A job's name, and the one a new game's job list gives it where that differs.
+struct JobName {
+  std::string_view name;
+  std::string_view listed = {};
+  constexpr std::string_view inJobList() const { return listed.empty() ? name : listed; }
+};
+// clang-format off
+inline constexpr std::array<JobName, 7> kJobNames = {{
+    {"戦士"}, {"騎士"}, {"狩人"}, {"暗殺者"}, {"魔術師", "魔法使い"}, {"治癒士"}, {"精霊使い"},
+}};
+// clang-format on
 
 enum Kind : i32 { KindMaster = 1, KindCreature = 2, KindFamiliar = 3 };
 
@@ -67,15 +77,18 @@ inline constexpr Rgb kTeamColours[3] = {{0, 0, 0}, {128, 128, 255}, {255, 128, 1
 
 // The familiars, catalogue entries 201..209, and the kinds the rules single out.
 namespace familiar {
+// clang-format off
 enum : i32 {
   BloodGolem = 201, ClayGolem = 202, IronGolem = 203,  // ブラッド/クレイ/アイアンゴーレム
   Skeleton = 204, Wight = 205, Ghost = 206,             // スケルトン, ワイト, ゴースト
   Decoy = 207,                                          // デコイ
   Rock = 208,                                           // 岩
   Imp = 209,                                            // インプ
-  First = BloodGolem, Last = Imp,
+  First = BloodGolem, Last = Imp, Count = Last - First + 1,
 };
+// clang-format on
 }  // namespace familiar
+inline constexpr bool isFamiliar(i32 type) { return type >= familiar::First && type <= familiar::Last; }
 inline constexpr bool isGolem(i32 type) { return type >= familiar::BloodGolem && type <= familiar::IronGolem; }
 inline constexpr bool isUndead(i32 type) { return type >= familiar::Skeleton && type <= familiar::Ghost; }
 

@@ -69,6 +69,8 @@ struct TAI {
     ai.ReturnW = 5;
     return ai;
   }
+
+  bool operator==(const TAI&) const = default;
 };
 
 inline constexpr int kStatusCount = 21;
@@ -123,6 +125,9 @@ struct Tkst {
   i32 TUN = 0;              // uses of TU left in this battle
   i32 HealRes = 0;          // healing resistance in percent: +10 per heal received, at most 60; cut from later heals
   TAI AI;
+
+  // Every field compared; skill lists are equal when they share one storage.
+  bool operator==(const Tkst&) const = default;
 
   // Status i in the order above (0 = Poison .. 20 = StatusShield).
   i32& status(int i) { return this->*kStatusFields[i]; }

@@ -21,7 +21,7 @@
 //   summon.cpp            summonA, kikanA, summon time and cost
 //   special_abilities.cpp abilitySK, abilitySI, abilitySI_AI, useA, useA_s
 //   phase_cycle.cpp       Tchange, changeTenki, setZokuseiti
-//   battle_start.cpp      startBattle, restartBattle, surrender
+//   battle_start.cpp      openingTeam, startBattle, restartBattle, surrender
 //   commands.cpp          which commands the menu offers (setPM's rules)
 #pragma once
 
@@ -159,6 +159,9 @@ class Battle {
   void erodeTerrain(const Tkst& u, int x, int y);
 
   // --- Skill resolution (skill_resolution.cpp) -----------------------------
+  // Opens the resolution context for one use of `skill` by `user` standing on
+  // (x, y): no target yet, no kills counted. Real uses and trials alike.
+  void beginSkillUse(i32 skill, int user, i32 x, i32 y);
   void skillA();
   void skillA_s1();
   void skillA_s1_t();
@@ -193,7 +196,7 @@ class Battle {
     std::array<i32, 4> TN{};
     Name TNS;
   };
-  std::array<FamiliarKit, 9> familiarKits;  // types 201..209
+  std::array<FamiliarKit, familiar::Count> familiarKits;  // by type from familiar::First
 
   // --- Feedback: the rule side of the animations (feedback.cpp) ------------
   // `value` is an amount or one of the codes of `shown`.
@@ -250,6 +253,10 @@ class Battle {
   // --- Start and surrender (battle_start.cpp) -------------------------------
   // The "降参" button: asks, then the battle is given up.
   void surrender();
+  // The team that acts first in the battle stage setup has just prepared:
+  // the player in a story battle, unless its stage must be won within two
+  // turns (the computer opens then); drawn in a free battle.
+  i32 openingTeam();
   // Starts a battle that stage setup has just prepared.
   void startBattle(i32 first);
   // The same stage once more from turn 0, with the same team first; stage

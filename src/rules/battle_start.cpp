@@ -19,6 +19,11 @@ void Battle::surrender() {
   DLAnime(Banner::result(Surrendered), 3300);
 }
 
+i32 Battle::openingTeam() {
+  if (!s.storyBattle) return s.Random(2) + 1;
+  return s.winCondition == 4 ? 2 : 1;
+}
+
 void Battle::startBattle(i32 first) {
   FlagScope<int> running(busy, busy + 1);
   view->MapPaint();

@@ -22,8 +22,6 @@ namespace {
 
 namespace fx = skill_rows;
 
-constexpr int kFirstFamiliarType = 201, kLastFamiliarType = 209;
-
 constexpr i32 kHealResMax = 60;
 
 // The abilities that stop one ailment, besides [状態異常耐性] and [完全耐性].
@@ -88,16 +86,18 @@ struct CounterAilment {
   i32 value;
 };
 
+// clang-format off
 constexpr CounterAilment kCounterAilments[] = {
-    {152, fx::Poison, 35, 1},     // [毒カウンター]
-    {153, fx::Darkness, 25, 4},   // [暗闇カウンター]
-    {154, fx::Paralysis, 25, 4},  // [麻痺カウンター]
-    {155, fx::Flinch, 75, 1},     // [怯みカウンター]
-    {156, fx::Immobile, 25, 2},   // [移動不能カウンター]
-    {157, fx::SkillSeal, 25, 2},  // [技不能カウンター]
-    {158, fx::Sleep, 25, 16},     // [睡眠カウンター]
-    {159, fx::Stone, 5, 3},       // [石化カウンター]
+    {ability::PoisonCounter, fx::Poison, 35, 1},
+    {ability::DarknessCounter, fx::Darkness, 25, 4},
+    {ability::ParalysisCounter, fx::Paralysis, 25, 4},
+    {ability::FlinchCounter, fx::Flinch, 75, 1},
+    {ability::ImmobileCounter, fx::Immobile, 25, 2},
+    {ability::SkillSealCounter, fx::SkillSeal, 25, 2},
+    {ability::SleepCounter, fx::Sleep, 25, 16},
+    {ability::StoneCounter, fx::Stone, 5, 3},
 };
+// clang-format on
 
 // The first of `ids` that u holds, or 0.
 int firstHeld(const Battle& b, const Tkst& u, std::initializer_list<int> ids) {
@@ -145,9 +145,7 @@ void debuffUnlessResisted(const Battle& b, Tkst& u, i32 Tkst::*buff, i32 by) {
 }
 
 const Battle::FamiliarKit& familiarKit(Battle& b, int type, Battle::FamiliarKit& scratch) {
-  Battle::FamiliarKit& kit = type >= kFirstFamiliarType && type <= kLastFamiliarType
-                                 ? b.familiarKits[type - kFirstFamiliarType]
-                                 : scratch;
+  Battle::FamiliarKit& kit = isFamiliar(type) ? b.familiarKits[type - familiar::First] : scratch;
   if (kit.built) return kit;
   const Tcst& c = b.d.creatures[type];
   std::vector<i32> skills(5, 0);
@@ -168,10 +166,10 @@ const Battle::FamiliarKit& familiarKit(Battle& b, int type, Battle::FamiliarKit&
 // the ghost its magic curse, the imp its attack and defence curses.
 void tuneFamiliarAi(Battle& b, Tkst& f) {
   switch (f.Type) {
-    case 204:
-    case 205: f.AI.HpW = 10; break;
-    case 206: f.AI.MagW = 10; break;
-    case 209:
+    case familiar::Skeleton:
+    case familiar::Wight: f.AI.HpW = 10; break;
+    case familiar::Ghost: f.AI.MagW = 10; break;
+    case familiar::Imp:
       f.AI.AtkW = 10;
       f.AI.DefW = 10;
       break;

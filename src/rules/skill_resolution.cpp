@@ -60,15 +60,19 @@ bool derivesElement(i32 effect) {
 // ---------------------------------------------------------------------------
 // skillA: one use of the selected unit's skill.
 
+void Battle::beginSkillUse(i32 skill, int user, i32 x, i32 y) {
+  curSkill = skill;
+  curUser = user;
+  userX = x;
+  userY = y;
+  curTarget = -1;
+  killCount = 0;
+}
+
 void Battle::skillA() {
   const int user = s.selUnit;
   if (!s.simulating && d.k[user].Team == 1) ++d.records.recSkills;
-  killCount = 0;
-  curSkill = s.selSkill;
-  curUser = user;
-  userX = s.selX;
-  userY = s.selY;
-  curTarget = -1;
+  beginSkillUse(s.selSkill, user, s.selX, s.selY);
   const Twst& sk = skill(curSkill);
 
   // A paralysed unit may fail: the use is spent, the SP is not.

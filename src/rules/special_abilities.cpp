@@ -20,9 +20,7 @@ namespace sorvane {
 namespace {
 
 constexpr int kWindGod = 14, kThunderGod = 85;
-constexpr int kMindless = 208;  // its death moves no one to [不屈]
-constexpr int kFirstGolem = 201, kLastGolem = 203;
-constexpr int kFirstUndead = 204;
+constexpr int kMindless = familiar::Rock;  // its death moves no one to [不屈]
 
 constexpr int kChainFirst = 16, kChainLast = 22, kChainProxy = 23;
 constexpr int kDefeatChain = 3;
@@ -378,8 +376,7 @@ void Battle::useA_s() {
         case 2: accepted = t >= 0 && d.kw[t].State == OnField; break;
         case 3: accepted = t >= 0 && t == self.Master && d.kw[t].State == OnField; break;
         case 4:
-          accepted = t >= 0 && d.kw[t].State == OnField && d.kw[t].Team == self.Team &&
-                     d.kw[t].Type >= kFirstGolem && d.kw[t].Type <= kLastGolem;
+          accepted = t >= 0 && d.kw[t].State == OnField && d.kw[t].Team == self.Team && isGolem(d.kw[t].Type);
           break;
         default: break;
       }
@@ -478,7 +475,7 @@ void Battle::useA_s() {
             return;
           }
           const i32 kind = s.simulating ? 0 : s.Random(3);
-          const int slot = placeFamiliar(user, kFirstUndead + kind, x, y);
+          const int slot = placeFamiliar(user, familiar::Skeleton + kind, x, y);
           if (slot >= 0 && !s.simulating) d.kw[slot].AI.Axis = s.Random(3);
           return;
         }
