@@ -2,8 +2,14 @@
 
 namespace sorvane {
 
+std::string floatingLine(int u, i32 value, std::string_view text) {
+  std::string line = "LAnime " + std::to_string(u) + " " + std::to_string(value);
+  if (!text.empty()) line.append(" ").append(text);
+  return line;
+}
+
 void RecordingPresenter::LAnime(int u, const FloatingText& f, int, int) {
-  calls.push_back("LAnime " + std::to_string(u) + " " + std::to_string(f.code) + (f.text.empty() ? "" : " " + f.text));
+  calls.push_back(floatingLine(u, f.code, f.text));
 }
 
 void RecordingPresenter::KAnime(int u, CellAnim kind, int, int) {

@@ -4,11 +4,17 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/presenter.h"
 
 namespace sorvane {
+
+// The line LAnime records for a floating text over unit u: "LAnime U VALUE",
+// then " TEXT" when there is one. Without a text it is the prefix of every
+// line of that value over that unit.
+std::string floatingLine(int u, i32 value, std::string_view text = {});
 
 class RecordingPresenter : public Presenter {
  public:

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ai_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(Positioning, EscortKeepsCloseToTheMasterAndAGuardianBesideIt) {
   EXPECT_EQ(value(7, 5), 1000 + 20 * 14 - 2);
   EXPECT_EQ(value(10, 5), 1000 - 25 * 5 + 20 * 11 - 5);
 
-  abilities(1, {286});  // [守護]: 200 more beside the master
+  abilities(1, {ability::Guardian});  // 200 more beside the master
   run(1);
   EXPECT_EQ(value(5, 4), 1000 + 200 + 20 * 17 - 1);
   EXPECT_EQ(value(7, 5), 1000 + 20 * 14 - 2);
@@ -190,7 +191,7 @@ TEST_F(Positioning, MoveTriggerAbilitiesSeekEnemiesAndAvoidAllies) {
   unit(16, kEnemyMaster, 10, 5);
   Tkst& u = unit(1, kCreature, 6, 9);
   u.AI.Ip = 0;
-  abilities(1, {34});  // [範囲毒]: poison within two cells after a move
+  abilities(1, {ability::AreaPoison});  // poison within two cells after a move
   run(1);
   EXPECT_EQ(value(10, 5), 500);
   EXPECT_EQ(value(12, 5), 500);
@@ -199,7 +200,7 @@ TEST_F(Positioning, MoveTriggerAbilitiesSeekEnemiesAndAvoidAllies) {
   EXPECT_EQ(value(6, 9), 0);
 
   // A poison-proof enemy and an already poisoned ally are not counted.
-  abilities(16, {301});
+  abilities(16, {ability::PoisonResist});
   k(0).Poison = 1;
   run(1);
   EXPECT_EQ(value(10, 5), 0);
@@ -212,7 +213,7 @@ TEST_F(Positioning, ShadowStepCountsTheMovementItWouldTakeAway) {
   enemy.Mov = 4;
   Tkst& u = unit(1, kCreature, 6, 9);
   u.AI.Ip = 0;
-  abilities(1, {32});  // [影踏み]
+  abilities(1, {ability::ShadowStep});
   run(1);
   EXPECT_EQ(value(11, 6), 50 * 4);
   EXPECT_EQ(value(3, 4), -50 * k(0).Mov);

@@ -2,11 +2,12 @@
 // (cost, moving, the master's SP reserve, emptying the user's SP), and the
 // worth of what the use does, weighted in fifths by kind of unit and side.
 #include "ai_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
 
-constexpr int kMaster = 251, kEnemyMaster = 252, kCreature = 25, kGolem = 201;
+constexpr int kMaster = 251, kEnemyMaster = 252, kCreature = 25;
 constexpr i32 kPoisonMist = 11;  // 毒霧: no damage, poison 100 %, range 1, 5 SP
 constexpr i32 kBlow = 1;         // 打撃: power 45, hit 100, range 1, 1 SP
 constexpr i32 kHeatWave = 66;    // 熱波: weather 1, on the own cell, 4 SP
@@ -45,7 +46,7 @@ TEST_F(SkillChoice, PoisonIsWorthItsCatalogueValueByKindAndSide) {
   k(16).Poison = 0;
   state.unitAt[15][13] = -1;      // the enemy master stands next to the user instead
   state.unitAt[5][4] = 16;
-  unit(23, kGolem, 5, 6);         // enemy familiar
+  unit(23, familiar::BloodGolem, 5, 6);  // enemy familiar
   evaluate(1);
 
   const i32 base = -30 * 5;
@@ -53,7 +54,7 @@ TEST_F(SkillChoice, PoisonIsWorthItsCatalogueValueByKindAndSide) {
   EXPECT_EQ(entry(5, 5, 0, 6, 5), base + creature);
   EXPECT_EQ(entry(5, 5, 0, 4, 5), base - creature);  // an ally: the sign turns
   EXPECT_EQ(entry(5, 5, 0, 5, 4), base + 15 * poisonWorth(kEnemyMaster, true) / 5);
-  EXPECT_EQ(entry(5, 5, 0, 5, 6), base + 2 * poisonWorth(kGolem, false) / 5);
+  EXPECT_EQ(entry(5, 5, 0, 5, 6), base + 2 * poisonWorth(familiar::BloodGolem, false) / 5);
 }
 
 struct Weights {
@@ -117,7 +118,7 @@ TEST_F(SkillChoice, EmptyingTheOwnSpCostsTheCreatureUnlessItReturnsInTime) {
   loss = 5 * loss / 50;  // full HP, SP 5 of 50
   EXPECT_EQ(entry(5, 5, 0, 5, 4), -150 + loss);
 
-  abilities(1, {216});  // [時間逆行]
+  abilities(1, {ability::TimeReversal});
   evaluate(1);
   EXPECT_EQ(entry(5, 5, 0, 5, 4), -150);
 }

@@ -37,7 +37,7 @@ TEST_F(Ability, AHealWorthTwoHundredIsNotEnough) {
   decide(1);
   EXPECT_EQ(ally.HP, 50);
   EXPECT_EQ(u.TUN, 5);
-  EXPECT_TRUE(presenter.matching("LAnime 1 9001").empty());
+  EXPECT_TRUE(presenter.matching(floatingLine(1, shown::Usable)).empty());
 }
 
 TEST_F(Ability, AMasterNearItsEndIsHealed) {
@@ -53,7 +53,7 @@ TEST_F(Ability, AMasterNearItsEndIsHealed) {
   EXPECT_EQ(ally.HP, 60);
   EXPECT_EQ(u.TUN, 4);
   EXPECT_EQ(u.SpecialN, 0);
-  EXPECT_EQ(presenter.matching("LAnime 1 9001").size(), 1u);
+  EXPECT_EQ(presenter.matching(floatingLine(1, shown::Usable)).size(), 1u);
   EXPECT_EQ(state.simulating, 0);
 }
 

@@ -1,6 +1,7 @@
 // Summoning and returning: which waiting creature comes out and where, and
 // when a worn-out creature goes back to its master's hand.
 #include "ai_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
@@ -88,8 +89,8 @@ TEST_F(Summon, SpiritCallersMakeItCheaper) {
 
   unit(18, kCreatureB, 12, 2);
   unit(19, kCreatureC, 12, 10);
-  abilities(18, {331});  // [精霊迎え]
-  abilities(19, {331});
+  abilities(18, {ability::SpiritWelcome});
+  abilities(19, {ability::SpiritWelcome});
   decide();
   EXPECT_NE(c.State, Waiting);  // 5 - 2 = 3
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ai_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(Driver, AUnitStrikesAnEnemyItCanFinish) {
   EXPECT_TRUE(at(0, 5, 5));
   EXPECT_EQ(victim.State, Dead);
   EXPECT_EQ(u.SkillN, 0);
-  EXPECT_EQ(presenter.matching("LAnime 0 10000").size(), 1u);
+  EXPECT_EQ(presenter.matching(floatingLine(0, shown::ElementName + None)).size(), 1u);
   EXPECT_EQ(state.simulating, 0);
 }
 
@@ -105,9 +106,10 @@ TEST_F(Driver, ASkillIsShownBeforeItIsUsed) {
   unit(17, kCreature, 6, 5).HP = 1;
   presenter.recordRedraws = true;
   act(0);
-  const std::vector<std::string> expected = {"unitPanel 0", "KAnime 0 6", "scrollTo 5 5", "MapPaint", "SE 6",
-                                             "scrollTo 5 5", "wait 350", "LAnime 0 10000 打撃", "MapPaint",
-                                             "LAnime 17 -"};
+  const std::vector<std::string> expected = {
+      "unitPanel 0", "KAnime 0 6",   "scrollTo 5 5", "MapPaint",
+      "SE 6",        "scrollTo 5 5", "wait 350",     floatingLine(0, shown::ElementName + None, "打撃"),
+      "MapPaint",    "LAnime 17 -"};
   std::size_t next = 0;
   for (const std::string& call : presenter.calls)
     if (next < expected.size() && call.rfind(expected[next], 0) == 0) ++next;
@@ -118,7 +120,7 @@ TEST_F(Driver, AMasterWhoseCreatureHoldsFullControlDoesNotAct) {
   Tkst& m = unit(0, kMaster, 5, 5, {kBlow});
   m.AI.Ip = 8;
   unit(1, kCreature, 1, 1);
-  abilities(1, {14});  // [完全操作]
+  abilities(1, {ability::FullControl});
   unit(16, kEnemyMaster, 15, 13);
   act(0);
   EXPECT_TRUE(at(0, 5, 5));
@@ -146,11 +148,11 @@ TEST_F(Driver, ValuesBelowZeroEverywhereNeverMakeAPlanOfUnwrittenEntries) {
   unit(0, kMaster, 9, 9);
   Tkst& u = unit(1, kCreature, 0, 0, {kPoisonMist});
   u.AI.Ip = 0;
-  abilities(1, {34});  // [範囲毒]
+  abilities(1, {ability::AreaPoison});
   unit(2, kCreature, 1, 0);
   unit(3, kCreature, 0, 1);
-  abilities(2, {246});  // [障害物]: allies that block
-  abilities(3, {246});
+  abilities(2, {ability::Obstacle});  // allies that block
+  abilities(3, {ability::Obstacle});
   unit(16, kEnemyMaster, 15, 13);
   act(1);
   EXPECT_TRUE(at(1, 0, 0));

@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "battle_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
 
-constexpr i32 kFullControl = 14;
 constexpr i32 kScratchSkill = 1;
 
 class CommandsTest : public BattleFixture {
@@ -82,7 +82,7 @@ TEST_F(CommandsTest, APetrifiedCreatureCanStillReturn) {
 TEST_F(CommandsTest, OnlyMastersSummon) { EXPECT_FALSE(battle.canSummon(1)); }
 
 TEST_F(CommandsTest, FullControlTakesTheMastersMovesAndSkills) {
-  abilities(1, {kFullControl});
+  abilities(1, {ability::FullControl});
   EXPECT_EQ(offer(0), (Offer{false, false, true, true}));
   EXPECT_EQ(offer(1), (Offer{true, true, false, false}));
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/ability_ids.h"
 #include "skill_fixture.h"
 
 namespace sorvane::testing {
@@ -135,7 +136,7 @@ TEST_F(DeathTest, FallenCreatureHandsSpToItsMaster) {
 TEST_F(DeathTest, RevivedCreatureHandsNothingOn) {
   standardSides();
   plain(17, kPlainCreature, 9, 9).SP = 20;
-  abilities(17, {211});  // [復活]
+  abilities(17, {ability::Revive});
   k(16).SP = 10;
   battle.KAnime(17, CellAnim{0});
   EXPECT_EQ(k(17).State, OnField);
@@ -219,7 +220,7 @@ TEST_F(DeathTest, FallenAllyMasterTakesItsCreaturesButNotItsFamiliars) {
   EXPECT_EQ(battle.battleResult, Running);
   EXPECT_EQ(presenter.matching("KAnime"),
             (std::vector<std::string>{"KAnime 32 0", "KAnime 33 2", "KAnime 34 2"}));
-  EXPECT_EQ(presenter.matching("LAnime 33"), std::vector<std::string>{"LAnime 33 1002"});
+  EXPECT_EQ(presenter.matching("LAnime 33"), std::vector<std::string>{floatingLine(33, shown::Vanished)});
   EXPECT_EQ(k(33).State, Waiting);
   EXPECT_EQ(k(34).State, Waiting);
   EXPECT_EQ(k(35).State, Waiting);

@@ -1,16 +1,9 @@
 // Effective values, the effective-stat pass and the acting unit's selection.
 #include "battle_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
-
-// Ability ids used below.
-constexpr i32 kGuardFire = 1, kAllyStatsUp = 7, kUndeadUp = 8, kUndeadDown = 9, kForestNymph = 10,
-              kNymphBlessing = 13, kMasterHitUp = 15, kMasterStatsUp = 16, kLimiter = 41, kRooted = 42,
-              kBinding = 43, kPoisonAtkUp = 45, kAilmentStatsUp = 47, kDyingAtkUp = 48, kDyingDefUp = 49,
-              kAirFusion = 50, kSoilFusion = 51, kPoisonImmune = 301, kGravityImmune = 303, kActionImmune = 307,
-              kAilmentImmune = 310, kStatsFixed = 321, kTotalImmune = 323, kAntiGravity = 341, kEvilEye = 342,
-              kAutoFollow = 344, kFate = 399, kLastStand = 402;
 
 // --- effective() ---------------------------------------------------------------
 
@@ -134,7 +127,7 @@ TEST_F(HoseiTest, AirFusionTakesTheWeatherUnlessItsSideHasAField) {
   const Case cases[] = {{Sunny, 0, 0}, {Cloudy, 0, 0}, {Thunderstorm, 0, Thunder}, {Rain, 3, Fire}};
   for (const Case& c : cases) {
     unit(1, 4, 4, Fire);
-    abilities(1, {kAirFusion});
+    abilities(1, {ability::AirFusion});
     state.weather = c.weather;
     state.zokuseiti1 = c.field;
     battle.setHosei();
@@ -144,7 +137,7 @@ TEST_F(HoseiTest, AirFusionTakesTheWeatherUnlessItsSideHasAField) {
 
 TEST_F(HoseiTest, SoilFusionTakesTheGroundBeforeTheTerrainBonus) {
   unit(1, 4, 4, Fire);
-  abilities(1, {kSoilFusion});
+  abilities(1, {ability::SoilFusion});
   state.terrain[4][4] = 9;  // 岩山
   battle.setHosei();
   EXPECT_EQ(k(1).Elem, Earth);
@@ -163,7 +156,7 @@ TEST_F(HoseiTest, NymphPairsRaiseEveryAlly) {
   unit(3, 3, 0, Wood, 52);
   unit(4, 4, 0, Earth, 65);  // オレイアス
   unit(17, 9, 9);
-  abilities(1, {kNymphBlessing});
+  abilities(1, {ability::NymphBlessing});
   battle.setHosei();
   EXPECT_EQ(k(0).AtkP, 70);
   EXPECT_EQ(k(0).MovP, 4);
@@ -172,12 +165,12 @@ TEST_F(HoseiTest, NymphPairsRaiseEveryAlly) {
 
   // Only a ナイアス gives it.
   abilities(1, {});
-  abilities(2, {kNymphBlessing});
+  abilities(2, {ability::NymphBlessing});
   battle.setHosei();
   EXPECT_EQ(k(0).AtkP, 0);
 
   // The single nymphs raise their partners.
-  abilities(2, {kForestNymph});  // オレイアス and ナイアス
+  abilities(2, {ability::ForestNymph});  // オレイアス and ナイアス
   battle.setHosei();
   EXPECT_EQ(k(4).AtkP, 20);
   EXPECT_EQ(k(1).AtkP, 20);
@@ -190,7 +183,7 @@ TEST_F(HoseiTest, AllyAndEnemyAbilities) {
   unit(7, 2, 0, 0, 204);  // スケルトン, a familiar
   unit(17, 9, 9, Fire);
   unit(18, 9, 8, 0, 205);  // ワイト
-  abilities(1, {kGuardFire, kAllyStatsUp, kUndeadUp, kUndeadDown});
+  abilities(1, {ability::FireBlessing, ability::AllyStatsUp, ability::UndeadBoost, ability::UndeadBane});
   battle.setHosei();
   EXPECT_EQ(k(1).AtkP, 5 + 10);
   EXPECT_EQ(k(0).AtkP, 10);
@@ -208,7 +201,7 @@ TEST_F(HoseiTest, AllyAndEnemyAbilities) {
 TEST_F(HoseiTest, MasterAbilitiesOfCreaturesRaiseTheirMaster) {
   unit(0, 0, 0);
   unit(1, 1, 0);
-  abilities(1, {kMasterHitUp, kMasterStatsUp});
+  abilities(1, {ability::MasterHitUp, ability::MasterStatsUp});
   battle.setHosei();
   EXPECT_EQ(k(0).HitP, 25);
   EXPECT_EQ(k(0).AtkP, 30);
@@ -218,7 +211,7 @@ TEST_F(HoseiTest, MasterAbilitiesOfCreaturesRaiseTheirMaster) {
 
 TEST_F(HoseiTest, ForcedStatusesAndBindings) {
   unit(1, 1, 1);
-  abilities(1, {kLimiter, kRooted, kBinding, kAntiGravity});
+  abilities(1, {ability::Limiter, ability::Rooted, ability::Binding, ability::AntiGravity});
   k(1).Gravity = 3;
   battle.setHosei();
   EXPECT_EQ(k(1).SkillSeal, 2);
@@ -229,7 +222,7 @@ TEST_F(HoseiTest, ForcedStatusesAndBindings) {
   EXPECT_EQ(k(1).Gravity, 0);
 
   unit(2, 2, 1);
-  abilities(2, {kAutoFollow, kActionImmune});  // the immunity wins in the last pass
+  abilities(2, {ability::AutoFollow, ability::ActionResist});  // the immunity wins in the last pass
   battle.setHosei();
   EXPECT_EQ(k(2).Immobile, 0);
 }
@@ -239,7 +232,7 @@ TEST_F(HoseiTest, QuarterHpBoundary) {
   Tkst& u = unit(1, 1, 0);
   unit(17, 9, 9);
   unit(18, 9, 8);
-  abilities(1, {kDyingAtkUp, kDyingDefUp, kLastStand});
+  abilities(1, {ability::NearDeathAttackUp, ability::NearDeathDefenseUp, ability::DesperateFervor});
   u.HPMax = 100;
   u.HP = 25;  // exactly a quarter
   battle.setHosei();
@@ -264,7 +257,7 @@ TEST_F(HoseiTest, QuarterHpBoundary) {
 
 TEST_F(HoseiTest, FateRaisesCriticalHitAndEffectRates) {
   unit(1, 1, 0);
-  abilities(1, {kFate});
+  abilities(1, {ability::Destiny});
   battle.setHosei();
   EXPECT_EQ(k(1).CritP, 100);
   EXPECT_EQ(k(1).HitP, 100);
@@ -300,7 +293,7 @@ TEST_F(HoseiTest, ImmunitiesClearTheirStatus) {
 
 TEST_F(HoseiTest, EvilEyeClearsDarknessAndRaisesHit) {
   unit(1, 1, 0).Darkness = 3;
-  abilities(1, {kEvilEye});
+  abilities(1, {ability::EvilEye});
   battle.setHosei();
   EXPECT_EQ(k(1).Darkness, 0);
   EXPECT_EQ(k(1).HitP, 35);  // and no darkness penalty
@@ -308,7 +301,7 @@ TEST_F(HoseiTest, EvilEyeClearsDarknessAndRaisesHit) {
 
 TEST_F(HoseiTest, AilmentImmunityClearsTheFourteenAilmentsOnly) {
   unit(1, 1, 0);
-  abilities(1, {kAilmentImmune});
+  abilities(1, {ability::AilmentResist});
   for (int i = 0; i < kStatusCount; ++i) k(1).status(i) = 1;
   battle.setHosei();
   for (int i = 0; i < kAilmentCount; ++i) EXPECT_EQ(k(1).status(i), 0) << i;
@@ -318,7 +311,7 @@ TEST_F(HoseiTest, AilmentImmunityClearsTheFourteenAilmentsOnly) {
 TEST_F(HoseiTest, FixedStatsLoseModifiersButKeepStatusPenalties) {
   unit(1, 4, 4, Fire);
   state.terrain[4][4] = 3;
-  abilities(1, {kStatsFixed, kPoisonAtkUp});
+  abilities(1, {ability::StatFixed, ability::PoisonAttackUp});
   k(1).AtkB = 30;
   k(1).Frostbite = 2;
   k(1).Poison = 1;
@@ -329,7 +322,7 @@ TEST_F(HoseiTest, FixedStatsLoseModifiersButKeepStatusPenalties) {
   EXPECT_EQ(k(1).MovP, -1);   // frostbite
   EXPECT_EQ(k(1).Frostbite, 2);
 
-  abilities(1, {kTotalImmune, kPoisonAtkUp, kAilmentStatsUp});
+  abilities(1, {ability::FullResist, ability::PoisonAttackUp, ability::AilmentStatsUp});
   k(1).AtkB = 30;
   k(1).Darkness = 1;
   k(1).PhysShield = 1;
@@ -344,7 +337,7 @@ TEST_F(HoseiTest, FixedStatsLoseModifiersButKeepStatusPenalties) {
 
 TEST_F(HoseiTest, StatusBonusesAndPenalties) {
   unit(1, 1, 0);
-  abilities(1, {kAilmentStatsUp});
+  abilities(1, {ability::AilmentStatsUp});
   k(1).Parasite = 1;
   k(1).LockOn = 2;
   k(1).Darkness = 1;
@@ -358,7 +351,7 @@ TEST_F(HoseiTest, StatusBonusesAndPenalties) {
 TEST_F(HoseiTest, UnitsOffTheFieldOnlyHaveTheirPassivesReset) {
   Tkst& u = unit(1, 4, 4, Fire);
   state.terrain[4][4] = 3;
-  abilities(1, {kAllyStatsUp, kLimiter});
+  abilities(1, {ability::AllyStatsUp, ability::Limiter});
   u.State = Waiting;
   u.AtkP = 99;
   u.HitP = 5;
@@ -377,8 +370,8 @@ TEST_F(HoseiTest, RunningTwiceGivesTheSameResult) {
   state.weather = Blizzard;
   state.zokuseiti1 = 7;
   state.zokuseiti2 = 19;
-  abilities(1, {kAllyStatsUp, kUndeadUp});
-  abilities(17, {kUndeadDown, kGravityImmune, kPoisonImmune});
+  abilities(1, {ability::AllyStatsUp, ability::UndeadBoost});
+  abilities(17, {ability::UndeadBane, ability::GravityResist, ability::PoisonResist});
   battle.setHosei();
   std::vector<std::array<i32, 8>> first;
   for (int i = 0; i < 32; ++i)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "data/ability_ids.h"
 #include "skill_fixture.h"
 
 namespace sorvane::testing {
@@ -153,8 +154,8 @@ TEST_F(FeedbackTest, EachKindMakesItsStateChanges) {
     std::vector<std::string> calls;
     bool cellEmptied;
   } cases[] = {
-      {1, 1, BeingSummoned, OnField, {"SE 21", "KAnime 1 1", "LAnime 1 1001"}, false},
-      {2, 1, OnField, Waiting, {"LAnime 1 1002", "KAnime 1 2"}, true},
+      {1, 1, BeingSummoned, OnField, {"SE 21", "KAnime 1 1", floatingLine(1, shown::Summoned)}, false},
+      {2, 1, OnField, Waiting, {floatingLine(1, shown::Vanished), "KAnime 1 2"}, true},
       {3, 1, Waiting, BeingSummoned, {"SE 23", "KAnime 1 3"}, false},
       {4, 1, Waiting, OnField, {"SE 21", "KAnime 1 4"}, false},
       {5, 1, OnField, OnField, {"SE 25", "KAnime 1 5"}, false},
@@ -206,7 +207,7 @@ TEST_F(FeedbackTest, DeathOrder) {
   battle.KAnime(17, CellAnim{0});
   EXPECT_EQ(presenter.calls.front(), "scrollTo 14 11");
   EXPECT_EQ(presenter.calls.back(), "miniMapPaint");
-  EXPECT_EQ(shownCalls().at(0), "LAnime 17 1000 死亡");
+  EXPECT_EQ(shownCalls().at(0), floatingLine(17, shown::Death, "死亡"));
   EXPECT_EQ(shownCalls().at(1), "KAnime 17 0");
   EXPECT_EQ(k(17).State, Dead);
 }
@@ -229,7 +230,7 @@ TEST_F(FeedbackTest, AnimationDuringResolutionCommitsAndReloadsTheWorkingCopy) {
 
 TEST_F(FeedbackTest, DeathAbilitiesActOnTheLiveRecordsDuringResolution) {
   // A revival made by the death rule must survive the reload of the working copy.
-  abilities(17, {215});  // [不死]
+  abilities(17, {ability::Undying});
   k(17).SP = 5;
   state.copyToWork();
   battle.resolving = 1;

@@ -4,14 +4,10 @@
 #include <algorithm>
 
 #include "battle_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
-
-constexpr i32 kAreaGravity = 31, kShadowStep = 32, kShadowStitch = 33, kAreaPoison = 34, kMoveUpAfterMove = 101,
-              kAtkDownAfterMove = 102, kDefDownAfterMove = 103, kMovDownAfterMove = 105, kErodeFire = 106,
-              kErodeIce = 107, kAllyErosion = 112, kWarpMove = 242, kSpaceControl = 244, kStatChangeImmune = 322,
-              kAutoFollow = 344, kSlow = 345, kWorld = 400, kErosion = 405;
 
 class MoveTest : public BattleFixture {
  protected:
@@ -77,7 +73,7 @@ TEST_F(MoveTest, ReachModeIsResetAfterAMove) {
 
 TEST_F(MoveTest, FireErosionScorchesWhatItCrossesExceptMagma) {
   unit(1, 2, 5, Fire);
-  abilities(1, {kErodeFire});
+  abilities(1, {ability::FireErosion});
   state.terrain[2][5] = 6;  // the start cell stays
   state.terrain[3][5] = 1;  // 平地
   state.terrain[4][5] = 7;  // 森
@@ -91,7 +87,7 @@ TEST_F(MoveTest, FireErosionScorchesWhatItCrossesExceptMagma) {
 
 TEST_F(MoveTest, ErosionOfElementZeroFlattensEveryCellItEnters) {
   unit(1, 2, 5, None);
-  abilities(1, {kErosion});
+  abilities(1, {ability::Erosion});
   state.terrain[2][5] = 7;
   state.terrain[3][5] = 7;
   state.terrain[3][6] = 13;
@@ -103,7 +99,7 @@ TEST_F(MoveTest, ErosionOfElementZeroFlattensEveryCellItEnters) {
 
 TEST_F(MoveTest, ErosionLaysTheFirstTerrainThenTheErosionAbilitiesApply) {
   unit(1, 2, 5, Ice);
-  abilities(1, {kErosion, kErodeFire});
+  abilities(1, {ability::Erosion, ability::FireErosion});
   state.terrain[3][5] = 9;
   walk(1, "2");
   EXPECT_EQ(state.terrain[3][5], 2);  // 氷 first, then scorched
@@ -111,7 +107,7 @@ TEST_F(MoveTest, ErosionLaysTheFirstTerrainThenTheErosionAbilitiesApply) {
 
 TEST_F(MoveTest, WarpingKeepsTheCellsBetweenButErodesTheDestination) {
   unit(1, 2, 5, Ice);
-  abilities(1, {kWarpMove, kErodeIce});
+  abilities(1, {ability::WarpMove, ability::IceErosion});
   state.terrain[3][5] = 7;
   state.terrain[4][5] = 7;
   state.terrain[5][5] = 1;
@@ -128,7 +124,7 @@ TEST_F(MoveTest, WarpingKeepsTheCellsBetweenButErodesTheDestination) {
 
 TEST_F(MoveTest, SpaceControlWarpsFromAReachOfZeros) {
   unit(1, 2, 5);
-  abilities(1, {kSpaceControl});
+  abilities(1, {ability::SpaceControl});
   battle.selectUnit(1);
   battle.moveReach();
   state.dstX = 15;
@@ -173,7 +169,7 @@ TEST_F(MoveTest, FlinchAndSlownessCostOneSkillUseTogether) {
     Tkst& u = unit(1, 2, 5);
     u.Flinch = c.flinch;
     u.SkillN = c.skillBefore;
-    if (c.slow) abilities(1, {kSlow});
+    if (c.slow) abilities(1, {ability::Sluggish});
     walk(1, "2");
     EXPECT_EQ(k(1).SkillN, c.skillLeft) << "flinch " << c.flinch << " slow " << c.slow << " skills " << c.skillBefore;
     EXPECT_EQ(k(1).MoveN, 0);
@@ -188,10 +184,10 @@ struct AreaStatusCase {
 
 TEST_F(MoveTest, AreaStatusesReachAlliesAndEnemiesByDistance) {
   const AreaStatusCase cases[] = {
-      {kAreaGravity, 2, 3},
-      {kShadowStep, 6, 2},
-      {kShadowStitch, 7, 1},
-      {kAreaPoison, 0, 2},
+      {ability::AreaGravity, 2, 3},
+      {ability::ShadowStep, 6, 2},
+      {ability::ShadowStitch, 7, 1},
+      {ability::AreaPoison, 0, 2},
   };
   for (const AreaStatusCase& c : cases) {
     fillGrid(state.unitAt, i32{-1});
@@ -219,7 +215,8 @@ TEST_F(MoveTest, AreaStatusesReachAlliesAndEnemiesByDistance) {
 
 TEST_F(MoveTest, StatChangeImmunityKeepsTheBuffsAMoveWouldLower) {
   unit(1, 2, 5);
-  abilities(1, {kAtkDownAfterMove, kDefDownAfterMove, kMovDownAfterMove, kMoveUpAfterMove});
+  abilities(1, {ability::AfterMoveAttackDown, ability::AfterMoveDefenseDown, ability::AfterMoveMoveDown,
+                ability::AfterMoveMoveUp});
   k(1).AtkB = 20;
   walk(1, "2");
   EXPECT_EQ(k(1).AtkB, 10);
@@ -228,7 +225,7 @@ TEST_F(MoveTest, StatChangeImmunityKeepsTheBuffsAMoveWouldLower) {
 
   fillGrid(state.unitAt, i32{-1});
   unit(1, 2, 5);
-  abilities(1, {kAtkDownAfterMove, kStatChangeImmune, kMoveUpAfterMove});
+  abilities(1, {ability::AfterMoveAttackDown, ability::StatResist, ability::AfterMoveMoveUp});
   k(1).AtkB = 20;
   k(1).MovB = 0;
   walk(1, "2");
@@ -238,7 +235,7 @@ TEST_F(MoveTest, StatChangeImmunityKeepsTheBuffsAMoveWouldLower) {
 
 TEST_F(MoveTest, AllyErosionOfTheMasterMarksTheDestination) {
   unit(0, 0, 0);
-  abilities(0, {kAllyErosion});
+  abilities(0, {ability::AllyErosion});
   unit(1, 2, 5, Wood);
   state.terrain[3][5] = 1;
   state.terrain[4][5] = 9;
@@ -267,7 +264,7 @@ TEST_F(MoveTest, TheWorldRewritesTheDestinationByTheMoversSide) {
   for (const Case& c : cases) {
     fillGrid(state.unitAt, i32{-1});
     unit(2, 0, 0);
-    abilities(2, {kWorld});
+    abilities(2, {ability::World});
     unit(c.mover, 4, 4, c.elem);
     state.terrain[5][4] = 8;
     walk(c.mover, "2");
@@ -277,9 +274,9 @@ TEST_F(MoveTest, TheWorldRewritesTheDestinationByTheMoversSide) {
   // With two holders nothing happens.
   fillGrid(state.unitAt, i32{-1});
   unit(2, 0, 0);
-  abilities(2, {kWorld});
+  abilities(2, {ability::World});
   unit(18, 0, 1);
-  abilities(18, {kWorld});
+  abilities(18, {ability::World});
   unit(1, 4, 4, Fire);
   state.terrain[5][4] = 8;
   walk(1, "2");
@@ -289,7 +286,7 @@ TEST_F(MoveTest, TheWorldRewritesTheDestinationByTheMoversSide) {
 TEST_F(MoveTest, FollowerStaysOnItsOwnAdjacentCell) {
   unit(0, 2, 5);
   unit(1, 4, 4);
-  abilities(1, {kAutoFollow});
+  abilities(1, {ability::AutoFollow});
   walk(0, "22");  // the master arrives at (4, 5), the follower is right above it
   EXPECT_EQ(state.unitAt[4][4], 1);
   EXPECT_EQ(state.unitAt[4][5], 0);
@@ -316,7 +313,7 @@ TEST_F(MoveTest, FollowerIsPlacedByItsSideOfTheMaster) {
     fillGrid(state.unitAt, i32{-1});
     unit(0, 8, 4);
     unit(1, c.fx, c.fy);
-    abilities(1, {kAutoFollow});
+    abilities(1, {ability::AutoFollow});
     if (c.blockX >= 0) unit(2, c.blockX, c.blockY);
     walk(0, "333");  // (8, 4) -> (8, 7)
     EXPECT_EQ(state.unitAt[c.wantX][c.wantY], 1) << c.what;
@@ -327,7 +324,7 @@ TEST_F(MoveTest, FollowerIsPlacedByItsSideOfTheMaster) {
 TEST_F(MoveTest, FollowersOnlyFollowTheirOwnMasterWhenItMoves) {
   unit(0, 8, 4);
   unit(1, 2, 7);
-  abilities(1, {kAutoFollow});
+  abilities(1, {ability::AutoFollow});
   unit(2, 8, 10);
   walk(2, "1");  // a creature moving takes nobody along
   EXPECT_EQ(state.unitAt[2][7], 1);

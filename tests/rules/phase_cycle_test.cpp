@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle_fixture.h"
+#include "data/ability_ids.h"
 #include "rules/labels.h"
 
 namespace sorvane::testing {
@@ -11,12 +12,6 @@ namespace {
 constexpr int kFireCreature = 22;  // ウコバク
 constexpr int kIceCreature = 36;   // 雪ん子
 constexpr int kWindGod = 14, kThunderGod = 85;
-constexpr int kSkeleton = 204;
-
-constexpr i32 kAtkUp = 83;
-constexpr i32 kDragonScale = 61, kGodSpeed = 62, kDoubleSpeed = 64, kRampage = 65, kNaturalHeal = 66;
-constexpr i32 kSpRecovery = 67, kSleepingBeauty = 68, kPollution = 69, kAllySpRecovery = 70, kGreening = 71;
-constexpr i32 kMasterSpDrain = 72, kWindThunder = 343, kTimedSummon = 350, kWardCircle = 403;
 
 class PhaseTest : public BattleFixture {
  public:
@@ -77,22 +72,29 @@ struct CountdownCase {
   i32 Tkst::*field;
   i32 before;
   i32 after;
-  const char* shown;  // "" when nothing is shown
+  i32 shown;         // what the floating text tells over the unit, 0 for no text
+  const char* text;  // its text
 };
 
 const CountdownCase kCountdownCases[] = {
-    {&Tkst::Frostbite, 1, 0, "LAnime 1 3000 凍傷"},   {&Tkst::Frostbite, 3, 2, ""},
-    {&Tkst::Darkness, 1, 0, "LAnime 1 3000 暗闇"},    {&Tkst::Paralysis, 1, 0, "LAnime 1 3000 麻痺"},
-    {&Tkst::Flinch, 1, 0, "LAnime 1 3000 怯み"},      {&Tkst::Immobile, 1, 0, "LAnime 1 3000 移動不能"},
-    {&Tkst::SkillSeal, 1, 0, "LAnime 1 3000 技不能"}, {&Tkst::Stone, 1, 0, "LAnime 1 3000 石化"},
-    {&Tkst::SummonSeal, 1, 0, "LAnime 1 3000 封魔"},  {&Tkst::Parasite, 1, 0, "LAnime 1 3000 寄生"},
-    {&Tkst::HPHeal, 1, 0, "LAnime 1 4500 HPヒール"},  {&Tkst::SPHeal, 1, 0, "LAnime 1 4500 SPヒール"},
-    {&Tkst::PhysShield, 1, 0, "LAnime 1 4500 物理シールド"},
-    {&Tkst::SpecShield, 1, 0, "LAnime 1 4500 特殊シールド"},
-    {&Tkst::StatusShield, 2, 1, ""},
-    {&Tkst::Curse, 1, 2, ""},
-    {&Tkst::Gravity, 2, 2, ""},  // lasts until cured
-    {&Tkst::LockOn, 1, 1, ""},
+    {&Tkst::Frostbite, 1, 0, shown::Cured, "凍傷"},
+    {&Tkst::Frostbite, 3, 2, 0, ""},
+    {&Tkst::Darkness, 1, 0, shown::Cured, "暗闇"},
+    {&Tkst::Paralysis, 1, 0, shown::Cured, "麻痺"},
+    {&Tkst::Flinch, 1, 0, shown::Cured, "怯み"},
+    {&Tkst::Immobile, 1, 0, shown::Cured, "移動不能"},
+    {&Tkst::SkillSeal, 1, 0, shown::Cured, "技不能"},
+    {&Tkst::Stone, 1, 0, shown::Cured, "石化"},
+    {&Tkst::SummonSeal, 1, 0, shown::Cured, "封魔"},
+    {&Tkst::Parasite, 1, 0, shown::Cured, "寄生"},
+    {&Tkst::HPHeal, 1, 0, shown::Lost, "HPヒール"},
+    {&Tkst::SPHeal, 1, 0, shown::Lost, "SPヒール"},
+    {&Tkst::PhysShield, 1, 0, shown::Lost, "物理シールド"},
+    {&Tkst::SpecShield, 1, 0, shown::Lost, "特殊シールド"},
+    {&Tkst::StatusShield, 2, 1, 0, ""},
+    {&Tkst::Curse, 1, 2, 0, ""},
+    {&Tkst::Gravity, 2, 2, 0, ""},  // lasts until cured
+    {&Tkst::LockOn, 1, 1, 0, ""},
 };
 
 class CountdownTest : public PhaseTest, public ::testing::WithParamInterface<CountdownCase> {};
@@ -103,8 +105,8 @@ TEST_P(CountdownTest, TheEndOfTheOwnPhaseCountsTheStatusDown) {
   u.*c.field = c.before;
   endOwnPhase();
   EXPECT_EQ(u.*c.field, c.after);
-  if (*c.shown) {
-    EXPECT_TRUE(called(c.shown));
+  if (c.shown) {
+    EXPECT_TRUE(called(floatingLine(1, c.shown, c.text)));
   }
 }
 
@@ -134,7 +136,7 @@ TEST_F(PhaseTest, SleepWearsOffFasterForMastersAndWakesByDraw) {
     endOwnPhase();
     EXPECT_EQ(k(0).Sleep, masterDraw > 10 ? 0 : 10) << seed;
     EXPECT_EQ(creature.Sleep, creatureDraw > 12 ? 0 : 12) << seed;
-    EXPECT_EQ(called("LAnime 0 3000 睡眠"), masterDraw > 10) << seed;
+    EXPECT_EQ(called(floatingLine(0, shown::Cured, "睡眠")), masterDraw > 10) << seed;
     (masterDraw > 10 ? woke : slept) += 1;
   }
   EXPECT_GT(woke, 0);
@@ -155,7 +157,7 @@ TEST_F(PhaseTest, ACurseKillsAtTheEndOfTheThirdOwnPhase) {
 }
 
 TEST_F(PhaseTest, SleepingBeautyFallsAsleepFreeOfAilmentsByDraw) {
-  Tkst& u = worn(1, 5, 5, {kSleepingBeauty});
+  Tkst& u = worn(1, 5, 5, {ability::SleepingBeauty});
   int asleep = 0;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     state.rng.Seed(seed);
@@ -176,7 +178,7 @@ TEST_F(PhaseTest, SleepingBeautyFallsAsleepFreeOfAilmentsByDraw) {
 }
 
 TEST_F(PhaseTest, ATimedCreatureGoesHomeAtTheEndOfItsFourthOwnPhase) {
-  Tkst& u = worn(1, 5, 5, {kTimedSummon});
+  Tkst& u = worn(1, 5, 5, {ability::TimedSummon});
   battle.abilitySK(1);
   const char* expected[] = {"[召喚時間制限3]", "[召喚時間制限2]", "[召喚時間制限1]"};
   for (const char* names : expected) {
@@ -187,14 +189,14 @@ TEST_F(PhaseTest, ATimedCreatureGoesHomeAtTheEndOfItsFourthOwnPhase) {
   endOwnPhase();
   EXPECT_EQ(u.State, Waiting);
   EXPECT_EQ(u.TNS, "[召喚時間制限]");
-  EXPECT_EQ(u.TN[0], kTimedSummon);
+  EXPECT_EQ(u.TN[0], ability::TimedSummon);
   EXPECT_EQ(state.unitAt[5][5], -1);
-  EXPECT_TRUE(called("LAnime 1 9000 [召喚時間制限1]"));
+  EXPECT_TRUE(called(floatingLine(1, shown::Ability, "[召喚時間制限1]")));
   EXPECT_EQ(state.D->records.recReturns, 1);
 }
 
 TEST_F(PhaseTest, GreeningSpreadsGrassWithItsDraws) {
-  abilities(0, {kGreening});
+  abilities(0, {ability::Greening});
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     fillGrid(state.terrain, i32{0});
     state.terrain[5][5] = 6;
@@ -213,7 +215,7 @@ TEST_F(PhaseTest, GreeningSpreadsGrassWithItsDraws) {
 }
 
 TEST_F(PhaseTest, AGreenMapStopsTurningIntoForest) {
-  abilities(0, {kGreening});
+  abilities(0, {ability::Greening});
   for (int x = 0; x < 5; ++x)
     for (int y = 0; y < kMapH; ++y) state.terrain[x][y] = 7;  // 70 forests
   state.terrain[10][5] = 6;
@@ -231,7 +233,7 @@ TEST_F(PhaseTest, BattleStartRunsTheSecondTeamsEndAndOpensTurnOne) {
   state.storyBattle = 1;
   state.storyStage = 3;
   state.winCondition = 2;
-  Tkst& own = worn(1, 5, 5, {kAtkUp});
+  Tkst& own = worn(1, 5, 5, {ability::AttackUp});
   Tkst& enemy = worn(17, 9, 9);
   enemy.Frostbite = 2;
   k(0).SP = 10;
@@ -268,26 +270,54 @@ struct StartCase {
 
 const StartCase kStartCases[] = {
     {"poison takes ten percent", {}, [](PhaseTest&, Tkst& u) { u.Poison = 1; }, 40, 10, 0},
-    {"pollution makes it fifteen", {}, [](PhaseTest& t, Tkst& u) {
+    {"pollution makes it fifteen",
+     {},
+     [](PhaseTest& t, Tkst& u) {
        u.Poison = 1;
-       t.k(16).TN = {kPollution};
+       t.k(16).TN = {ability::Pollution};
        t.k(16).TNS = t.state.D->buildTNS(t.k(16).TN);
-     }, 35, 10, 0},
-    {"poison and natural healing cancel out", {kNaturalHeal}, [](PhaseTest&, Tkst& u) { u.Poison = 1; }, 50, 10, 0},
-    {"natural healing", {kNaturalHeal}, [](PhaseTest&, Tkst&) {}, 60, 10, 0},
-    {"SP recovery", {kSpRecovery}, [](PhaseTest&, Tkst&) {}, 50, 11, 0},
-    {"HP and SP heal", {}, [](PhaseTest&, Tkst& u) { u.HPHeal = 2; u.SPHeal = 2; }, 55, 11, 0},
-    {"rampage", {kRampage}, [](PhaseTest&, Tkst&) {}, 40, 10, 5},
-    {"a sleeping beauty asleep", {kSleepingBeauty}, [](PhaseTest&, Tkst& u) { u.Sleep = 4; }, 60, 12, 0},
-    {"the master's ally SP recovery", {}, [](PhaseTest& t, Tkst&) {
-       t.k(0).TN = {kAllySpRecovery};
+     },
+     35,
+     10,
+     0},
+    {"poison and natural healing cancel out",
+     {ability::NaturalHeal},
+     [](PhaseTest&, Tkst& u) { u.Poison = 1; },
+     50,
+     10,
+     0},
+    {"natural healing", {ability::NaturalHeal}, [](PhaseTest&, Tkst&) {}, 60, 10, 0},
+    {"SP recovery", {ability::SpRecovery}, [](PhaseTest&, Tkst&) {}, 50, 11, 0},
+    {"HP and SP heal",
+     {},
+     [](PhaseTest&, Tkst& u) {
+       u.HPHeal = 2;
+       u.SPHeal = 2;
+     },
+     55,
+     11,
+     0},
+    {"rampage", {ability::Rampage}, [](PhaseTest&, Tkst&) {}, 40, 10, 5},
+    {"a sleeping beauty asleep", {ability::SleepingBeauty}, [](PhaseTest&, Tkst& u) { u.Sleep = 4; }, 60, 12, 0},
+    {"the master's ally SP recovery",
+     {},
+     [](PhaseTest& t, Tkst&) {
+       t.k(0).TN = {ability::AllySpRecovery};
        t.k(0).TNS = t.state.D->buildTNS(t.k(0).TN);
-     }, 50, 11, 0},
+     },
+     50,
+     11,
+     0},
     {"a parasite eats the stats", {}, [](PhaseTest&, Tkst& u) { u.Parasite = 2; }, 50, 10, -5},
-    {"a wood unit on forest", {}, [](PhaseTest& t, Tkst& u) {
+    {"a wood unit on forest",
+     {},
+     [](PhaseTest& t, Tkst& u) {
        u.Elem = Wood;
        t.state.terrain[5][5] = 7;
-     }, 55, 10, 0},
+     },
+     55,
+     10,
+     0},
     {"a fire unit on forest", {}, [](PhaseTest& t, Tkst&) { t.state.terrain[5][5] = 7; }, 50, 10, 0},
 };
 
@@ -317,7 +347,7 @@ TEST_F(PhaseTest, PoisonOnFiftyFiveHpTruncatesToFive) {
   EXPECT_EQ(u.HP, 50);
   EXPECT_TRUE(called("LAnime 1 -5 HP"));
 
-  Tkst& polluter = unit(17, kIceCreature, 9, 9, {kPollution});
+  Tkst& polluter = unit(17, kIceCreature, 9, 9, {ability::Pollution});
   (void)polluter;
   u.HP = 55;
   openOwnPhase();
@@ -325,7 +355,7 @@ TEST_F(PhaseTest, PoisonOnFiftyFiveHpTruncatesToFive) {
 }
 
 TEST_F(PhaseTest, PoisonWithNaturalHealingShowsNothing) {
-  Tkst& u = worn(1, 5, 5, {kNaturalHeal});
+  Tkst& u = worn(1, 5, 5, {ability::NaturalHeal});
   u.Poison = 1;
   openOwnPhase();
   EXPECT_TRUE(presenter.matching("LAnime 1 ").empty());
@@ -370,8 +400,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, WoodFieldTest, ::testing::ValuesIn(kWoodCases));
 
 TEST_F(PhaseTest, MasterSpDrainGoesBelowZero) {
   k(0).SP = 1;
-  unit(1, kFireCreature, 5, 5, {kMasterSpDrain});
-  unit(2, kIceCreature, 6, 5, {kMasterSpDrain});
+  unit(1, kFireCreature, 5, 5, {ability::MasterSpDrain});
+  unit(2, kIceCreature, 6, 5, {ability::MasterSpDrain});
   openOwnPhase();
   EXPECT_EQ(k(0).SP, -1);  // 4 - 6
   openOwnPhase();
@@ -379,7 +409,7 @@ TEST_F(PhaseTest, MasterSpDrainGoesBelowZero) {
 }
 
 TEST_F(PhaseTest, DragonScaleAndWardCircleDrawInOrder) {
-  Tkst& u = worn(1, 5, 5, {kDragonScale, kWardCircle});
+  Tkst& u = worn(1, 5, 5, {ability::DragonScale, ability::WardCircle});
   std::array<int, 3> buffs{};
   std::array<int, 4> wards{};
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
@@ -398,9 +428,9 @@ TEST_F(PhaseTest, DragonScaleAndWardCircleDrawInOrder) {
     EXPECT_EQ(u.PhysShield, ward == 0 ? 2 : 0) << seed;
     EXPECT_EQ(u.SpecShield, ward == 1 ? 2 : 0) << seed;
     EXPECT_EQ(u.StatusShield, ward == 2 ? 2 : 0) << seed;
-    EXPECT_TRUE(called("LAnime 1 9000 [竜の鱗]"));
+    EXPECT_TRUE(called(floatingLine(1, shown::Ability, "[竜の鱗]")));
     if (ward == 0) {
-      EXPECT_TRUE(called("LAnime 1 4000 物理シールド"));
+      EXPECT_TRUE(called(floatingLine(1, shown::Gained, "物理シールド")));
     }
     ++buffs[buff];
     ++wards[ward];
@@ -455,10 +485,10 @@ TEST_F(PhaseTest, ExtraActionsFromThunderFieldsAndAbilities) {
   state.zokuseiti1 = 17;
   Tkst& thunder = worn(1, 5, 5);
   thunder.Elem = Thunder;
-  Tkst& fast = worn(2, 6, 5, {kGodSpeed});
-  Tkst& doubled = worn(3, 7, 5, {kDoubleSpeed});
-  Tkst& wind = unit(4, kWindGod, 8, 5, {kWindThunder});
-  Tkst& thunderGod = unit(5, kThunderGod, 9, 5, {kWindThunder});
+  Tkst& fast = worn(2, 6, 5, {ability::GodSpeed});
+  Tkst& doubled = worn(3, 7, 5, {ability::DoubleSpeed});
+  Tkst& wind = unit(4, kWindGod, 8, 5, {ability::WindThunder});
+  Tkst& thunderGod = unit(5, kThunderGod, 9, 5, {ability::WindThunder});
   thunderGod.Elem = Water;
   openOwnPhase();
   EXPECT_EQ(thunder.MoveN, 2);
@@ -574,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ElementFieldTest, ::testing::ValuesIn(kFieldCas
 
 TEST_F(PhaseTest, FamiliarsDoNotMakeAField) {
   for (int n = 1; n <= 2; ++n) unit(n, kFireCreature + n, 4 + n, 5).Elem = Fire;
-  unit(7, kSkeleton, 9, 5).Elem = Fire;
+  unit(7, familiar::Skeleton, 9, 5).Elem = Fire;
   battle.setZokuseiti();
   EXPECT_EQ(state.zokuseiti1, 0);
 }

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "battle_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
 
-// Ability ids used below.
-constexpr i32 kZocIgnore = 241, kWarpMove = 242, kStrongSwim = 243, kSpaceControl = 244, kObstacle = 246,
-              kLostForest = 247, kRangeUp = 271, kAreaUp = 272, kErosion = 405, kSpaceWarp = 406;
 constexpr i32 kScratchSkill = 1;
 
 // ---------------------------------------------------------------------------
@@ -34,7 +32,7 @@ class Reference {
     start();
     kind = Kind::Move;
     mover = &d.k[s.selUnit];
-    if (b.has(*mover, kSpaceControl)) {
+    if (b.has(*mover, ability::SpaceControl)) {
       for (int x = 0; x < kMapW; ++x)
         for (int y = 0; y < kMapH; ++y)
           if (s.unitAt[x][y] == -1 && s.terrain[x][y] != 0) g.path[x][y].assign(1, '0');
@@ -63,7 +61,7 @@ class Reference {
     const Twst& w = d.skills[s.selSkill];
     i32 budget = w.Range;
     if (w.Effect == 16) budget += 5 - (u.HP * 5) / u.HPMax;
-    if (b.has(u, kRangeUp) && budget > 1) budget += 2;
+    if (b.has(u, ability::SkillRangeUp) && budget > 1) budget += 2;
     if (u.Elem == 2 && s.weather == 2 && w.Elem == 2 && budget > 0) budget += 2;
     const i32 field = u.Team == 1 ? s.zokuseiti1 : s.zokuseiti2;
     if (field == 19 && u.Elem == 6 && budget > 1) budget += 1;
@@ -86,7 +84,7 @@ class Reference {
         for (auto& p : column) p.assign(1, '0');
       return g;
     }
-    if (b.has(u, kAreaUp) && a > 1) a += 1;
+    if (b.has(u, ability::SkillAreaUp) && a > 1) a += 1;
     const i32 field = u.Team == 1 ? s.zokuseiti1 : s.zokuseiti2;
     if (field == 20 && u.Elem == 6 && a > 1) a += 1;
     if (w.ZocArea) a = u.ZOC + 1;
@@ -147,7 +145,7 @@ class Reference {
 
   bool lostForest() const {
     for (int i = 0; i <= s.lastUnit; ++i)
-      if (d.k[i].State == 1 && d.k[i].Team != mover->Team && b.has(d.k[i], kLostForest)) return true;
+      if (d.k[i].State == 1 && d.k[i].Team != mover->Team && b.has(d.k[i], ability::LostForest)) return true;
     return false;
   }
 
@@ -175,7 +173,8 @@ class Reference {
     for (int ux = 0; ux < kMapW; ++ux)
       for (int uy = 0; uy < kMapH; ++uy) {
         const i32 u = s.unitAt[ux][uy];
-        if (u >= 0 && b.has(d.k[u], kSpaceWarp) && std::abs(ux - x) + std::abs(uy - y) <= d.k[u].ZOC) return true;
+        if (u >= 0 && b.has(d.k[u], ability::SpaceWarp) && std::abs(ux - x) + std::abs(uy - y) <= d.k[u].ZOC)
+          return true;
       }
     return false;
   }
@@ -189,11 +188,11 @@ class Reference {
       if (c == code) e = 2;
     if (mover->Elem == 5 && code == 11) e = 0;
     if (lostForest() && code == 7) e += 1;
-    if (b.has(*mover, kErosion)) e = 1;
-    if (b.has(*mover, kStrongSwim) && (code == 12 || code == 13)) e = 0;
+    if (b.has(*mover, ability::Erosion)) e = 1;
+    if (b.has(*mover, ability::PowerSwim) && (code == 12 || code == 13)) e = 0;
     if (warpZone(x, y)) e = 0;
     if (flying(*mover)) e = 1;
-    if (b.has(*mover, kWarpMove)) e = 1;
+    if (b.has(*mover, ability::WarpMove)) e = 1;
     return e;
   }
 
@@ -222,8 +221,8 @@ class Reference {
       if (p.size() > (s.reachMode > 0 ? 18u : 15u)) return;
       if (!inMap(x, y) || s.terrain[x][y] == 0) return;
       occupant = s.unitAt[x][y];
-      const bool passes = flying(*mover) || b.has(*mover, kWarpMove) || occupant == -1 ||
-                          (d.k[occupant].Team == mover->Team && !b.has(d.k[occupant], kObstacle));
+      const bool passes = flying(*mover) || b.has(*mover, ability::WarpMove) || occupant == -1 ||
+                          (d.k[occupant].Team == mover->Team && !b.has(d.k[occupant], ability::Obstacle));
       if (!passes) return;
       e = moveCost(x, y);
     } else if (!inMap(x, y)) {
@@ -243,7 +242,8 @@ class Reference {
       case Kind::Move: {
         records = occupant == -1;
         const int enemyTeam = mover->Team == 1 ? 2 : 1;
-        continues = flying(*mover) || b.has(*mover, kZocIgnore) || b.has(*mover, kWarpMove) || !inZone(enemyTeam, x, y);
+        continues = flying(*mover) || b.has(*mover, ability::IgnoreZoc) || b.has(*mover, ability::WarpMove) ||
+                    !inZone(enemyTeam, x, y);
         break;
       }
       case Kind::Summon: records = s.unitAt[x][y] == -1 && s.terrain[x][y] != 0; break;
@@ -338,7 +338,7 @@ TEST_F(ReachTest, EnemyZoneStopsTheMoverOnItsEdgeUnlessItIgnoresZones) {
   EXPECT_TRUE(reach(4, 5));
   EXPECT_FALSE(reach(5, 5));
 
-  abilities(1, {kZocIgnore});
+  abilities(1, {ability::IgnoreZoc});
   battle.moveReach();
   EXPECT_TRUE(reach(5, 5));
   EXPECT_EQ(state.reachPath[5][5], "222");
@@ -407,7 +407,7 @@ TEST_F(ReachTest, StrongSwimmerCrossesRiverAndSeaForFree) {
   EXPECT_TRUE(reach(1, 5));
   EXPECT_FALSE(reach(2, 5));
 
-  abilities(1, {kStrongSwim});
+  abilities(1, {ability::PowerSwim});
   battle.moveReach();
   EXPECT_TRUE(reach(15, 5));
   EXPECT_EQ(state.reachLeft[15][5], 2);
@@ -417,7 +417,7 @@ TEST_F(ReachTest, ErosionPaysOneEvenInForestOfTheLostForest) {
   corridor(5, 7);  // 森
   unit(1, 0, 5, None, 3);
   unit(17, 10, 0);
-  abilities(17, {kLostForest});
+  abilities(17, {ability::LostForest});
   state.terrain[10][0] = 1;
   select(1);
   battle.moveReach();
@@ -425,7 +425,7 @@ TEST_F(ReachTest, ErosionPaysOneEvenInForestOfTheLostForest) {
   EXPECT_TRUE(reach(1, 5));  // 2 + 1
   EXPECT_FALSE(reach(2, 5));
 
-  abilities(1, {kErosion});
+  abilities(1, {ability::Erosion});
   battle.moveReach();
   EXPECT_TRUE(reach(3, 5));
   EXPECT_EQ(state.reachLeft[3][5], 0);
@@ -434,9 +434,9 @@ TEST_F(ReachTest, ErosionPaysOneEvenInForestOfTheLostForest) {
 TEST_F(ReachTest, LostForestOnlyCountsOnFieldUnitsOfTheOtherTeam) {
   unit(1, 0, 5);
   unit(2, 5, 5);
-  abilities(2, {kLostForest});  // an ally's does not count
+  abilities(2, {ability::LostForest});  // an ally's does not count
   unit(17, 9, 9).State = BeingSummoned;
-  abilities(17, {kLostForest});
+  abilities(17, {ability::LostForest});
   select(1);
   battle.moveReach();
   EXPECT_EQ(state.lostForest, 0);
@@ -452,7 +452,7 @@ TEST_F(ReachTest, AlliesArePassedButAreNoDestination) {
   EXPECT_TRUE(reach(4, 5));
   EXPECT_EQ(state.reachPath[4][5], "22");
 
-  abilities(2, {kObstacle});
+  abilities(2, {ability::Obstacle});
   battle.moveReach();
   EXPECT_FALSE(reach(4, 5));
 }
@@ -473,7 +473,7 @@ TEST_F(ReachTest, EnemiesBlockExceptFliersAndWarpers) {
   EXPECT_FALSE(reach(4, 5));
 
   k(1).Flight = k(1).Gravity = 0;
-  abilities(1, {kWarpMove});
+  abilities(1, {ability::WarpMove});
   battle.moveReach();
   EXPECT_TRUE(reach(4, 5));
 }
@@ -499,7 +499,7 @@ TEST_F(ReachTest, SpaceDistortionMakesItsZoneFree) {
   EXPECT_TRUE(reach(1, 5));
   EXPECT_FALSE(reach(2, 5));
 
-  abilities(2, {kSpaceWarp});
+  abilities(2, {ability::SpaceWarp});
   battle.moveReach();
   EXPECT_EQ(state.warpZone[2][5], 1);
   EXPECT_EQ(state.warpZone[1][5], 0);
@@ -517,7 +517,7 @@ TEST_F(ReachTest, SpaceControlOffersEveryEmptyPassableCell) {
   unit(1, 2, 5, 0, 0);
   unit(17, 9, 9);
   state.terrain[4][4] = 0;
-  abilities(1, {kSpaceControl});
+  abilities(1, {ability::SpaceControl});
   select(1);
   battle.moveReach();
   EXPECT_EQ(state.reachPath[17][13], "0");
@@ -651,7 +651,7 @@ TEST_F(ReachTest, RangeModifiersApplyInOrder) {
     Tkst& u = unit(1, 8, 7, c.userElem);
     u.HP = c.hp;
     u.HPMax = c.hpMax;
-    if (c.rangeUp) abilities(1, {kRangeUp});
+    if (c.rangeUp) abilities(1, {ability::SkillRangeUp});
     Twst& w = scratchSkill();
     w.Range = c.range;
     w.Effect = c.effect;
@@ -798,7 +798,7 @@ TEST_F(ReachTest, AreaModifiersApplyInOrder) {
     fillGrid(state.unitAt, i32{-1});
     Tkst& u = unit(1, 8, 7, c.elem);
     u.ZOC = c.zoc;
-    if (c.areaUp) abilities(1, {kAreaUp});
+    if (c.areaUp) abilities(1, {ability::SkillAreaUp});
     Twst& w = scratchSkill();
     w.Area = c.area;
     w.ZocArea = c.zocArea;
@@ -862,8 +862,9 @@ class RandomBoards : public ReachTest {
       for (int y = 0; y < kMapH; ++y) state.terrain[x][y] = pick(10) < 6 ? 1 : pick(14);
     fillGrid(state.unitAt, i32{-1});
     for (Tkst& u : state.D->k) u = Tkst{};
-    const i32 pool[] = {kZocIgnore, kWarpMove, kStrongSwim, kObstacle, kLostForest, kErosion, kSpaceWarp,
-                        kRangeUp, kAreaUp, kSpaceControl};
+    const i32 pool[] = {ability::IgnoreZoc,   ability::WarpMove,    ability::PowerSwim, ability::Obstacle,
+                        ability::LostForest,  ability::Erosion,     ability::SpaceWarp, ability::SkillRangeUp,
+                        ability::SkillAreaUp, ability::SpaceControl};
     std::vector<int> placed;
     const int n = 1 + pick(12);
     for (int i = 0; i < n; ++i) {
@@ -888,7 +889,7 @@ class RandomBoards : public ReachTest {
       u.SH = pick(4);
       std::vector<i32> held;
       for (i32 id : pool)
-        if (pick(12) == 0 && held.size() < 4 && !(id == kSpaceControl && pick(3))) held.push_back(id);
+        if (pick(12) == 0 && held.size() < 4 && !(id == ability::SpaceControl && pick(3))) held.push_back(id);
       u.TN = {};
       for (std::size_t t = 0; t < held.size(); ++t) u.TN[t] = held[t];
       u.TNS = state.D->buildTNS(u.TN);
@@ -921,7 +922,7 @@ TEST_F(RandomBoards, MoveReachMatchesTheReference) {
     Floods want = ref.moveReach();
     battle.moveReach();
     expectSame(want, state.reachPath, "moveReach round " + std::to_string(round));
-    if (battle.has(k(state.selUnit), kSpaceControl)) continue;
+    if (battle.has(k(state.selUnit), ability::SpaceControl)) continue;
     EXPECT_EQ(state.lostForest, ref.lostForest() ? 1 : 0);
     for (int x = -5; x <= 22; ++x)
       for (int y = -5; y <= 18; ++y) {

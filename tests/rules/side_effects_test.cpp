@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ability_ids.h"
 #include "skill_fixture.h"
 
 namespace sorvane::testing {
@@ -96,8 +97,8 @@ TEST_F(SideEffectTest, StatusShieldStopsTheFirstAilmentOnly) {
   EXPECT_EQ(k(17).Poison, 0);
   EXPECT_EQ(k(17).Paralysis, 3);
   EXPECT_EQ(k(17).StatusShield, 0);
-  EXPECT_EQ(presenter.matching("LAnime 17"),
-            (std::vector<std::string>{"LAnime 17 4500 状態シールド", "LAnime 17 2000 麻痺"}));
+  EXPECT_EQ(presenter.matching("LAnime 17"), (std::vector<std::string>{floatingLine(17, shown::Lost, "状態シールド"),
+                                                                       floatingLine(17, shown::Inflicted, "麻痺")}));
 }
 
 TEST_F(SideEffectTest, AilmentOnlyRaisesAStatus) {
@@ -108,7 +109,7 @@ TEST_F(SideEffectTest, AilmentOnlyRaisesAStatus) {
   sk.AilC[1] = 100;
   hitTarget();
   EXPECT_EQ(k(17).Frostbite, 4);
-  EXPECT_EQ(shown("LAnime 17 2000"), 0u);
+  EXPECT_EQ(shown(floatingLine(17, shown::Inflicted)), 0u);
 }
 
 TEST_F(SideEffectTest, CureNeedsNoHit) {
@@ -119,8 +120,8 @@ TEST_F(SideEffectTest, CureNeedsNoHit) {
   sk.AilC[0] = 100;  // a chance without a value cures
   hitTarget();
   EXPECT_EQ(k(17).Poison, 0);
-  EXPECT_EQ(shown("LAnime 17 3000 毒"), 1u);
-  EXPECT_EQ(shown("LAnime 17 6000"), 0u);  // nothing to miss
+  EXPECT_EQ(shown(floatingLine(17, shown::Cured, "毒")), 1u);
+  EXPECT_EQ(shown(floatingLine(17, shown::Miss)), 0u);  // nothing to miss
 }
 
 TEST_F(SideEffectTest, EveryAilmentAndItsResistance) {
@@ -140,13 +141,13 @@ TEST_F(SideEffectTest, EveryAilmentAndItsResistance) {
     abilities(17, {c.resistance});
     hitTarget();
     EXPECT_EQ(k(17).status(c.ailment), 0);
-    EXPECT_EQ(shown("LAnime 17 9000 " + state.D->abilityName(c.resistance)), 1u);
+    EXPECT_EQ(shown(floatingLine(17, shown::Ability, state.D->abilityName(c.resistance))), 1u);
 
     // Without the resistance it lands.
     duel();
     hitTarget();
     EXPECT_EQ(k(17).status(c.ailment), 2);
-    EXPECT_EQ(shown("LAnime 17 2000 " + std::string(kStatusNames[c.ailment])), 1u);
+    EXPECT_EQ(shown(floatingLine(17, shown::Inflicted, std::string(kStatusNames[c.ailment]))), 1u);
   }
 }
 
@@ -158,7 +159,7 @@ TEST_F(SideEffectTest, AilmentsWithoutTheirOwnResistance) {
     Twst& sk = testSkill();
     sk.AilV[ailment] = 1;
     sk.AilC[ailment] = 100;
-    abilities(17, {301, 302, 305, 309});
+    abilities(17, {ability::PoisonResist, ability::FrostResist, ability::ParalysisResist, ability::StoneResist});
     hitTarget();
     EXPECT_EQ(k(17).status(ailment), 1);
   }
@@ -168,7 +169,7 @@ TEST_F(SideEffectTest, AilmentsWithoutTheirOwnResistance) {
   sk.AilC[10] = 100;
   use(1, kTestSkill, {{16, 12}});
   EXPECT_EQ(k(16).Curse, 0);
-  EXPECT_EQ(shown("LAnime 16 9000 呪い無効"), 1u);
+  EXPECT_EQ(shown(floatingLine(16, shown::Ability, "呪い無効")), 1u);
 }
 
 TEST_F(SideEffectTest, FullResistancesStopEveryAilmentWithOneName) {
@@ -184,7 +185,7 @@ TEST_F(SideEffectTest, FullResistancesStopEveryAilmentWithOneName) {
     hitTarget();
     EXPECT_EQ(k(17).Poison, 0);
     EXPECT_EQ(k(17).LockOn, 0);
-    EXPECT_EQ(shown("LAnime 17 9000 " + state.D->abilityName(ability)), 1u);  // first hit only
+    EXPECT_EQ(shown(floatingLine(17, shown::Ability, state.D->abilityName(ability))), 1u);  // first hit only
   }
 }
 
@@ -194,7 +195,7 @@ TEST_F(SideEffectTest, DestinyRefusesUncertainAilments) {
     Twst& sk = testSkill();
     sk.AilV[0] = 1;
     sk.AilC[0] = chance;
-    abilities(17, {399});
+    abilities(17, {ability::Destiny});
     hitTarget();
     EXPECT_EQ(k(17).Poison, chance >= 100 ? 1 : 0) << chance;
   }
@@ -205,11 +206,11 @@ TEST_F(SideEffectTest, AilmentCopyGivesTheUserTheSame) {
   Twst& sk = testSkill();
   sk.AilV[3] = 4;  // darkness
   sk.AilC[3] = 100;
-  abilities(17, {285});
+  abilities(17, {ability::AilmentCopy});
   hitTarget();
   EXPECT_EQ(k(17).Darkness, 4);
   EXPECT_EQ(k(1).Darkness, 4);
-  EXPECT_EQ(shown("LAnime 17 9000 [状態異常コピー]"), 1u);
+  EXPECT_EQ(shown(floatingLine(17, shown::Ability, "[状態異常コピー]")), 1u);
 }
 
 // ---------------------------------------------------------------------------
@@ -231,7 +232,7 @@ TEST_F(SideEffectTest, LoweredAndRaisedStats) {
 
   // [ステータス耐性] stops the lowering but not the raising; raising needs no hit.
   duel();
-  abilities(17, {322});
+  abilities(17, {ability::StatResist});
   sk = testSkill();
   sk.TgtAtkV = -10;
   sk.TgtAtkC = 100;
@@ -253,14 +254,14 @@ TEST_F(SideEffectTest, StatusChangesAreGivenAndTakenWithoutARoll) {
   hitTarget();
   EXPECT_EQ(k(17).PhysShield, 2);
   EXPECT_EQ(k(17).SpecShield, 0);
-  EXPECT_EQ(shown("LAnime 17 4000 物理シールド"), 1u);
-  EXPECT_EQ(shown("LAnime 17 4500 特殊シールド"), 1u);
+  EXPECT_EQ(shown(floatingLine(17, shown::Gained, "物理シールド")), 1u);
+  EXPECT_EQ(shown(floatingLine(17, shown::Lost, "特殊シールド")), 1u);
 
   duel();
-  abilities(17, {323});
+  abilities(17, {ability::FullResist});
   hitTarget();
   EXPECT_EQ(k(17).PhysShield, 0);
-  EXPECT_EQ(shown("LAnime 17 9000 [完全耐性]"), 1u);
+  EXPECT_EQ(shown(floatingLine(17, shown::Ability, "[完全耐性]")), 1u);
 }
 
 TEST_F(SideEffectTest, UsersOwnEffects) {
@@ -361,8 +362,8 @@ TEST_F(SideEffectTest, BuffResetAndNaturalize) {
   EXPECT_EQ(k(17).AtkB, 0);
   EXPECT_EQ(k(17).HealRes, 0);
   EXPECT_EQ(k(17).Poison, 1);
-  EXPECT_EQ(presenter.matching("LAnime 17"),
-            (std::vector<std::string>{"LAnime 17 4500 攻撃力変化", "LAnime 17 4500 回復耐性変化"}));
+  EXPECT_EQ(presenter.matching("LAnime 17"), (std::vector<std::string>{floatingLine(17, shown::Lost, "攻撃力変化"),
+                                                                       floatingLine(17, shown::Lost, "回復耐性変化")}));
 
   duel();
   k(17).AtkB = 20;
@@ -374,7 +375,8 @@ TEST_F(SideEffectTest, BuffResetAndNaturalize) {
   EXPECT_EQ(k(17).Poison, 0);
   EXPECT_EQ(k(17).Flight, 0);
   EXPECT_EQ(presenter.matching("LAnime 17"),
-            (std::vector<std::string>{"LAnime 17 3000 毒", "LAnime 17 4500 飛行", "LAnime 17 4500 攻撃力変化"}));
+            (std::vector<std::string>{floatingLine(17, shown::Cured, "毒"), floatingLine(17, shown::Lost, "飛行"),
+                                      floatingLine(17, shown::Lost, "攻撃力変化")}));
 }
 
 TEST_F(SideEffectTest, RatesActionsAndEnchantments) {
@@ -420,9 +422,9 @@ TEST_F(SideEffectTest, ElementKinds) {
   testSkill().Effect = 24;
   hitTarget();
   EXPECT_EQ(k(17).Elem, Fire);
-  EXPECT_EQ(shown("LAnime 17 10001 炎"), 1u);
+  EXPECT_EQ(shown(floatingLine(17, shown::ElementName + Fire, "炎")), 1u);
   hitTarget();  // the same element again fails
-  EXPECT_EQ(shown("LAnime 17 6000"), 1u);
+  EXPECT_EQ(shown(floatingLine(17, shown::Miss)), 1u);
 
   duel();
   k(17).Elem = Water;
@@ -451,14 +453,14 @@ TEST_F(SideEffectTest, ZocKinds) {
     sk.Param = -1;
     hitTarget();
     EXPECT_EQ(k(17).ZOC, c.after);
-    EXPECT_EQ(shown("LAnime 17 6000"), c.fails ? 1u : 0u);
+    EXPECT_EQ(shown(floatingLine(17, shown::Miss)), c.fails ? 1u : 0u);
   }
 }
 
 TEST_F(SideEffectTest, AbilitySwapSparesMasters) {
   duel();
-  abilities(1, {81});
-  abilities(17, {301, 302});
+  abilities(1, {ability::Flight});
+  abilities(17, {ability::PoisonResist, ability::FrostResist});
   k(17).TU = 3;
   k(17).TUN = 2;
   testSkill().Effect = 17;
@@ -469,7 +471,7 @@ TEST_F(SideEffectTest, AbilitySwapSparesMasters) {
   EXPECT_EQ(k(1).TUN, 2);
 
   use(1, kTestSkill, {{16, 12}});
-  EXPECT_EQ(shown("LAnime 16 6000"), 1u);
+  EXPECT_EQ(shown(floatingLine(16, shown::Miss)), 1u);
 }
 
 // ---------------------------------------------------------------------------
@@ -480,7 +482,7 @@ TEST_F(SideEffectTest, DamageReceivedAbilities) {
   k(1).Atk = 50;
   k(17).Def = 25;
   testSkill(60).Special = 0;  // physical: attack 50 against defence 25, 24 damage
-  abilities(17, {147});  // [カウンター]
+  abilities(17, {ability::Counter});
   hitTarget();
   EXPECT_EQ(k(17).HP, 200 - 24);
   EXPECT_EQ(k(1).HP, 200 - 6);
@@ -489,7 +491,7 @@ TEST_F(SideEffectTest, DamageReceivedAbilities) {
   k(1).Atk = 50;
   k(17).Def = 25;
   k(17).HP = 70;
-  abilities(17, {146});  // [再生]: at a quarter or less it heals a quarter
+  abilities(17, {ability::Regenerate});  // at a quarter or less it heals a quarter
   hitTarget();
   EXPECT_EQ(k(17).HP, 70 - 24 + 50);
 }
@@ -497,22 +499,22 @@ TEST_F(SideEffectTest, DamageReceivedAbilities) {
 TEST_F(SideEffectTest, CounterAilmentsLandOnTheUserInATrial) {
   duel();
   testSkill(10);
-  abilities(17, {152, 158});  // poison and sleep counters
+  abilities(17, {ability::PoisonCounter, ability::SleepCounter});  // poison and sleep counters
   simulate(1, kTestSkill, {{6, 5}});
   EXPECT_EQ(state.D->kw[1].Poison, 1);
   EXPECT_EQ(state.D->kw[1].Sleep, 16);
   EXPECT_EQ(k(1).Poison, 0);
 
   duel();
-  abilities(1, {310});
-  abilities(17, {152});
+  abilities(1, {ability::AilmentResist});
+  abilities(17, {ability::PoisonCounter});
   simulate(1, kTestSkill, {{6, 5}});
   EXPECT_EQ(state.D->kw[1].Poison, 0);
 }
 
 TEST_F(SideEffectTest, DamageDealtAbilitiesGrowWithEveryHit) {
   duel();
-  abilities(1, {121});
+  abilities(1, {ability::DealAttackUp});
   testSkill(10).Hits = 3;
   hitTarget();
   EXPECT_EQ(k(1).AtkB, 15);
@@ -619,7 +621,7 @@ TEST_F(SideEffectTest, FamiliarSummoningFailsWithNineFamiliars) {
   for (int i = 7; i <= 15; ++i) state.SetK(i, 204, 10);
   use(0, 39, {{3, 2}});
   EXPECT_EQ(state.unitAt[3][2], -1);
-  EXPECT_EQ(shown("LAnime 0 6000"), 1u);
+  EXPECT_EQ(shown(floatingLine(0, shown::Miss)), 1u);
 }
 
 TEST_F(SideEffectTest, TrialSummonPlacesOneFamiliarOnTheWorkingCopyOnly) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ability_ids.h"
 #include "skill_fixture.h"
 
 namespace sorvane::testing {
@@ -115,7 +116,7 @@ TEST_F(SkillTest, CriticalOnRockyGroundIsTruncatedBeforeTheTerrain) {
 
   // G = 41; 41 × 3 / 2 = 61; 61 × 85 / 100 = 51
   EXPECT_EQ(k(17).HP, 500 - 51);
-  EXPECT_EQ(presenter.matching("LAnime 17 5000").size(), 1u);
+  EXPECT_EQ(presenter.matching(floatingLine(17, shown::Critical)).size(), 1u);
 }
 
 TEST_F(SkillTest, CriticalComesBeforeTheTerrain) {
@@ -158,7 +159,7 @@ TEST_F(SkillTest, ElementNotesOnTheFirstHitOnly) {
 
   use(1, kTestSkill, {{6, 5}});
 
-  EXPECT_EQ(presenter.matching("LAnime 17 7000 弱点属性").size(), 1u);
+  EXPECT_EQ(presenter.matching(floatingLine(17, shown::ElementNote, "弱点属性")).size(), 1u);
   EXPECT_EQ(presenter.matching("LAnime 17 -").size(), 3u);
 }
 
@@ -211,7 +212,7 @@ TEST_F(SkillTest, WaterAbsorberHealsTheDamageItWouldTake) {
   Tkst& target = plain(17, kPlainCreature, 6, 5);
   target.Def = 999;
   target.HP = 400;
-  abilities(17, {284});
+  abilities(17, {ability::WaterAbsorb});
   testSkill(1, Water);
 
   use(1, kTestSkill, {{6, 5}});
@@ -226,7 +227,7 @@ TEST_F(SkillTest, DestinyIsNeverTouchedBelowCertainHit) {
   standardSides();
   plain(1, kPlainCreature, 5, 5);
   plain(17, kPlainCreature, 6, 5);
-  abilities(17, {399});
+  abilities(17, {ability::Destiny});
   testSkill(60).Hit = 99;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     state.rng.Seed(seed);
@@ -241,14 +242,14 @@ TEST_F(SkillTest, DestinyTakesNoCriticalBelowCertainCritical) {
   Tkst& user = plain(1, kPlainCreature, 5, 5);
   user.Atk = 50;
   plain(17, kPlainCreature, 6, 5).Def = 25;
-  abilities(17, {399});
+  abilities(17, {ability::Destiny});
   testSkill(60).Crit = 99;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     state.rng.Seed(seed);
     use(1, kTestSkill, {{6, 5}});
   }
   EXPECT_EQ(k(17).HP, 500 - 20 * 24);
-  EXPECT_TRUE(presenter.matching("LAnime 17 5000").empty());
+  EXPECT_TRUE(presenter.matching(floatingLine(17, shown::Critical)).empty());
 }
 
 TEST_F(SkillTest, LockOnDoublesTheCriticalChance) {
@@ -257,17 +258,17 @@ TEST_F(SkillTest, LockOnDoublesTheCriticalChance) {
   plain(17, kPlainCreature, 6, 5).LockOn = 1;
   testSkill(60).Crit = 50;
   use(1, kTestSkill, {{6, 5}});
-  EXPECT_EQ(presenter.matching("LAnime 17 5000").size(), 1u);
+  EXPECT_EQ(presenter.matching(floatingLine(17, shown::Critical)).size(), 1u);
 }
 
 TEST_F(SkillTest, CriticalGuardOfTheMasterProtectsItsUnits) {
   standardSides();
   plain(1, kPlainCreature, 5, 5);
   plain(17, kPlainCreature, 6, 5);
-  abilities(16, {289});
+  abilities(16, {ability::AllyCriticalGuard});
   testSkill(60).Crit = 100;
   use(1, kTestSkill, {{6, 5}});
-  EXPECT_TRUE(presenter.matching("LAnime 17 5000").empty());
+  EXPECT_TRUE(presenter.matching(floatingLine(17, shown::Critical)).empty());
 }
 
 TEST_F(SkillTest, MultiHitStopsOnDeathAndTheAreaGoesOn) {
@@ -313,7 +314,7 @@ TEST_F(SkillTest, ParalysedUseKeepsItsSpButLosesTheUse) {
     EXPECT_EQ(k(1).SkillN, 0);
     EXPECT_EQ(k(1).SP, fails ? 30 : 27);
     EXPECT_EQ(k(17).HP < 500, !fails);
-    EXPECT_EQ(presenter.matching("LAnime 1 2000 麻痺").size(), fails ? 1u : 0u);
+    EXPECT_EQ(presenter.matching(floatingLine(1, shown::Inflicted, "麻痺")).size(), fails ? 1u : 0u);
   }
 }
 
@@ -340,7 +341,7 @@ TEST_F(SkillTest, UseSpendsSpAndActions) {
     user.MoveN = c.moveBefore;
     user.SkillN = 1;
     user.Flinch = c.flinch;
-    if (c.sluggish) abilities(1, {345});
+    if (c.sluggish) abilities(1, {ability::Sluggish});
     plain(17, kPlainCreature, 6, 5);
     testSkill(10).Cost = 4;
     use(1, kTestSkill, {{6, 5}});
@@ -425,7 +426,7 @@ TEST_F(SkillTest, MissIsShownForADamagingSkill) {
   testSkill(60).Hit = 0;
   use(1, kTestSkill, {{6, 5}});
   EXPECT_EQ(k(17).HP, 500);
-  EXPECT_EQ(presenter.matching("LAnime 17 6000").size(), 1u);
+  EXPECT_EQ(presenter.matching(floatingLine(17, shown::Miss)).size(), 1u);
 }
 
 TEST_F(SkillTest, TargetRules) {
@@ -481,7 +482,7 @@ TEST_F(SkillTest, CoverAndGuardTakeTheBlow) {
   plain(1, kPlainCreature, 5, 5);
   Tkst& master = plain(16, masterEntry(1, Mage), 8, 5);
   master.ZOC = 2;
-  abilities(16, {288});
+  abilities(16, {ability::Cover});
   state.unitAt[16][12] = -1;
   plain(17, kPlainCreature, 7, 5);
   testSkill(60);
@@ -493,12 +494,12 @@ TEST_F(SkillTest, CoverAndGuardTakeTheBlow) {
   presenter.calls.clear();
   abilities(16, {});
   k(16).HP = 500;
-  abilities(17, {286});
+  abilities(17, {ability::Guardian});
   k(1).SkillN = 1;
   use(1, kTestSkill, {{8, 5}});
   EXPECT_EQ(k(16).HP, 500);
   EXPECT_LT(k(17).HP, 500);
-  EXPECT_EQ(presenter.matching("LAnime 17 9000 [守護]").size(), 1u);
+  EXPECT_EQ(presenter.matching(floatingLine(17, shown::Ability, "[守護]")).size(), 1u);
 }
 
 TEST_F(SkillTest, KnockBackPushesOneCellUnlessBlockedOrAtTheEdge) {
@@ -539,7 +540,7 @@ TEST_F(SkillTest, ChargeRushesNextToTheTargetOrMisses) {
   use(2, kTestSkill, {{5, 8}});
   EXPECT_EQ(state.unitAt[2][8], 2);
   EXPECT_EQ(k(19).HP, 500);
-  EXPECT_EQ(presenter.matching("LAnime 19 6000").size(), 1u);
+  EXPECT_EQ(presenter.matching(floatingLine(19, shown::Miss)).size(), 1u);
 }
 
 TEST_F(SkillTest, DrainAndRecoil) {
@@ -600,7 +601,7 @@ TEST_F(SkillTest, TrialHitNeedsEvasionBelow500) {
   standardSides();
   plain(1, kPlainCreature, 5, 5);
   plain(17, kPlainCreature, 6, 5);
-  abilities(17, {257});  // [近距離技回避]
+  abilities(17, {ability::ShortRangeDodge});
   testSkill(60);
   simulate(1, kTestSkill, {{6, 5}});
   EXPECT_EQ(state.D->kw[17].HP, 500);

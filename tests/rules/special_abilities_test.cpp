@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "battle_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
@@ -10,14 +11,6 @@ constexpr int kFireCreature = 22;  // ウコバク
 constexpr int kIceCreature = 36;   // 雪ん子
 constexpr int kWaterCreature = 91;
 constexpr int kWindGod = 14, kThunderGod = 85;
-constexpr int kBloodGolem = 201, kSkeleton = 204, kRock = 208;
-
-// Passive abilities
-constexpr i32 kSummonRisk = 94, kSnowCall = 95, kWindThunder = 343, kWorld = 400;
-constexpr i32 kRevive = 211, kPhoenix = 212, kGhost = 213, kDeathAwakening = 214, kUndying = 215;
-constexpr i32 kTimeReversal = 216, kDeathWater = 220, kRebirthLight = 221, kDeathAllyAtk = 222;
-constexpr i32 kUnyielding = 223, kFusion = 224, kPrice1 = 225, kPrice2 = 226;
-constexpr i32 kStatusFixed = 321, kPoisonResist = 301, kAtkUp = 83;
 
 class SpecialAbilityTest : public BattleFixture {
  protected:
@@ -89,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Abilities, ArrivalTest, ::testing::ValuesIn(kArrivalCas
                          });
 
 TEST_F(SpecialAbilityTest, SnowCallBringsABlizzardAndAnnouncesIt) {
-  unitAt(1, kIceCreature, 5, 5, {kSnowCall});
+  unitAt(1, kIceCreature, 5, 5, {ability::SnowCall});
   battle.abilitySK(1);
   EXPECT_EQ(state.weather, Blizzard);
   EXPECT_TRUE(called("DLAnime 天気:吹雪 700"));
@@ -100,8 +93,8 @@ TEST_F(SpecialAbilityTest, SnowCallBringsABlizzardAndAnnouncesIt) {
 }
 
 TEST_F(SpecialAbilityTest, WindAndThunderGodsGiveEachOtherActions) {
-  Tkst& thunder = unitAt(2, kThunderGod, 6, 6, {kWindThunder});
-  Tkst& wind = unitAt(1, kWindGod, 5, 5, {kWindThunder});
+  Tkst& thunder = unitAt(2, kThunderGod, 6, 6, {ability::WindThunder});
+  Tkst& wind = unitAt(1, kWindGod, 5, 5, {ability::WindThunder});
   battle.abilitySK(1);
   EXPECT_EQ(wind.SkillN, 2);
   EXPECT_EQ(wind.MoveN, 1);
@@ -111,10 +104,10 @@ TEST_F(SpecialAbilityTest, WindAndThunderGodsGiveEachOtherActions) {
 
 TEST_F(SpecialAbilityTest, SummonRiskTakesTwoFifthsOfTheMastersHp) {
   k(0).HP = 7;
-  unitAt(1, kFireCreature, 5, 5, {kSummonRisk});
+  unitAt(1, kFireCreature, 5, 5, {ability::SummonRisk});
   battle.abilitySK(1);
   EXPECT_EQ(k(0).HP, 4);  // 7 x 3 / 5
-  EXPECT_TRUE(called("LAnime 0 9000 [召喚リスク]"));
+  EXPECT_TRUE(called(floatingLine(0, shown::Ability, "[召喚リスク]")));
   EXPECT_TRUE(called("LAnime 0 -3 HP"));
 
   k(0).HP = 1;
@@ -124,7 +117,7 @@ TEST_F(SpecialAbilityTest, SummonRiskTakesTwoFifthsOfTheMastersHp) {
 
 TEST_F(SpecialAbilityTest, TimedSummonStartsItsCountAtFour) {
   for (i32 id : {350, 351, 352, 353, 354}) {
-    Tkst& u = unitAt(1, kFireCreature, 5, 5, {kAtkUp, id});
+    Tkst& u = unitAt(1, kFireCreature, 5, 5, {ability::AttackUp, id});
     battle.abilitySK(1);
     EXPECT_EQ(u.TNS, "[攻撃強化][召喚時間制限4]") << id;
     EXPECT_EQ(u.TN[1], 354) << id;
@@ -150,7 +143,7 @@ class WorldTest : public SpecialAbilityTest, public ::testing::WithParamInterfac
 
 TEST_P(WorldTest, TheOnlyWorldHolderReshapesTheArrivalCell) {
   const WorldCase& c = GetParam();
-  unitAt(c.holderTeamSide + 2, kIceCreature, 8, 8, {kWorld});
+  unitAt(c.holderTeamSide + 2, kIceCreature, 8, 8, {ability::World});
   Tkst& arriver = unitAt(c.arriverSide + 1, kFireCreature, 5, 5);
   arriver.Elem = c.elem;
   battle.abilitySK(c.arriverSide + 1);
@@ -160,8 +153,8 @@ TEST_P(WorldTest, TheOnlyWorldHolderReshapesTheArrivalCell) {
 INSTANTIATE_TEST_SUITE_P(Sides, WorldTest, ::testing::ValuesIn(kWorldCases));
 
 TEST_F(SpecialAbilityTest, TwoWorldHoldersCancelEachOther) {
-  unitAt(2, kIceCreature, 8, 8, {kWorld});
-  unitAt(18, kIceCreature, 9, 9, {kWorld});
+  unitAt(2, kIceCreature, 8, 8, {ability::World});
+  unitAt(18, kIceCreature, 9, 9, {ability::World});
   unitAt(17, kFireCreature, 5, 5);
   battle.abilitySK(17);
   EXPECT_EQ(state.terrain[5][5], 1);
@@ -180,20 +173,20 @@ struct RevivalCase {
 };
 
 const RevivalCase kRevivalCases[] = {
-    {"revival and phoenix: full HP, both spent", 1, {kRevive, kPhoenix}, 5, OnField, 1, ""},
-    {"revival alone: half", 1, {kRevive}, 5, OnField, 2, ""},
-    {"ghost: a tenth, as a spirit", 1, {kGhost}, 5, OnField, 10, ""},
-    {"undying stays", 1, {kUndying}, 5, OnField, 1, "[不死]"},
-    {"undying without SP stays dead", 1, {kUndying}, 0, Dead, 0, "[不死]"},
-    {"a familiar revives too", 7, {kRevive}, 5, OnField, 2, ""},
-    {"a master with undying dies for good", 0, {kUndying}, 5, Dead, 0, "[不死]"},
+    {"revival and phoenix: full HP, both spent", 1, {ability::Revive, ability::Phoenix}, 5, OnField, 1, ""},
+    {"revival alone: half", 1, {ability::Revive}, 5, OnField, 2, ""},
+    {"ghost: a tenth, as a spirit", 1, {ability::Ghost}, 5, OnField, 10, ""},
+    {"undying stays", 1, {ability::Undying}, 5, OnField, 1, "[不死]"},
+    {"undying without SP stays dead", 1, {ability::Undying}, 0, Dead, 0, "[不死]"},
+    {"a familiar revives too", 7, {ability::Revive}, 5, OnField, 2, ""},
+    {"a master with undying dies for good", 0, {ability::Undying}, 5, Dead, 0, "[不死]"},
 };
 
 class RevivalTest : public SpecialAbilityTest, public ::testing::WithParamInterface<RevivalCase> {};
 
 TEST_P(RevivalTest, RevivesByItsAbilities) {
   const RevivalCase& c = GetParam();
-  Tkst& u = c.unit == 0 ? k(0) : unitAt(c.unit, c.unit == 7 ? kSkeleton : kFireCreature, 5, 5);
+  Tkst& u = c.unit == 0 ? k(0) : unitAt(c.unit, c.unit == 7 ? familiar::Skeleton : kFireCreature, 5, 5);
   const int x = c.unit == 0 ? 2 : 5, y = c.unit == 0 ? 2 : 5;
   u.TN = {};
   for (std::size_t i = 0; i < c.abilities.size(); ++i) u.TN[i] = c.abilities[i];
@@ -210,16 +203,16 @@ INSTANTIATE_TEST_SUITE_P(Abilities, RevivalTest, ::testing::ValuesIn(kRevivalCas
                          [](const ::testing::TestParamInfo<RevivalCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SpecialAbilityTest, EachRevivalRunsTheArrivalAbilitiesAgain) {
-  Tkst& u = unitAt(1, kFireCreature, 5, 5, {kRevive, kPhoenix, kAtkUp});
+  Tkst& u = unitAt(1, kFireCreature, 5, 5, {ability::Revive, ability::Phoenix, ability::AttackUp});
   u.SP = 5;
   die(1, 5, 5);
   EXPECT_EQ(u.AtkB, 30);
-  EXPECT_TRUE(called("LAnime 1 9000 [復活]"));
-  EXPECT_TRUE(called("LAnime 1 9000 [不死鳥]"));
+  EXPECT_TRUE(called(floatingLine(1, shown::Ability, "[復活]")));
+  EXPECT_TRUE(called(floatingLine(1, shown::Ability, "[不死鳥]")));
 }
 
 TEST_F(SpecialAbilityTest, DeathAwakeningDoublesAndHastes) {
-  Tkst& u = unitAt(1, kFireCreature, 5, 5, {kDeathAwakening});
+  Tkst& u = unitAt(1, kFireCreature, 5, 5, {ability::DeathAwakening});
   u.SP = 1;
   die(1, 5, 5);
   EXPECT_EQ(u.AtkB, 100);
@@ -228,7 +221,7 @@ TEST_F(SpecialAbilityTest, DeathAwakeningDoublesAndHastes) {
 }
 
 TEST_F(SpecialAbilityTest, TimeReversalSendsTheUnitBackWhole) {
-  Tkst& u = unitAt(1, kFireCreature, 5, 5, {kTimeReversal});
+  Tkst& u = unitAt(1, kFireCreature, 5, 5, {ability::TimeReversal});
   u.SP = 0;
   die(1, 5, 5);
   EXPECT_EQ(u.State, Waiting);
@@ -238,7 +231,7 @@ TEST_F(SpecialAbilityTest, TimeReversalSendsTheUnitBackWhole) {
 }
 
 TEST_F(SpecialAbilityTest, TimeReversalLeavesARevivedUnitOnTheField) {
-  Tkst& u = unitAt(1, kFireCreature, 5, 5, {kUndying, kTimeReversal});
+  Tkst& u = unitAt(1, kFireCreature, 5, 5, {ability::Undying, ability::TimeReversal});
   u.SP = 3;
   die(1, 5, 5);
   EXPECT_EQ(u.State, OnField);
@@ -247,14 +240,14 @@ TEST_F(SpecialAbilityTest, TimeReversalLeavesARevivedUnitOnTheField) {
 
 TEST_F(SpecialAbilityTest, DeathTerrainReachesThreeCellsImpassableIncluded) {
   state.terrain[5][8] = 0;
-  unitAt(1, kFireCreature, 5, 5, {kDeathWater});
+  unitAt(1, kFireCreature, 5, 5, {ability::DeathTerrainWater});
   die(1, 5, 5);
   EXPECT_EQ(state.terrain[5][5], 13);
   EXPECT_EQ(state.terrain[5][8], 13);
   EXPECT_EQ(state.terrain[6][7], 13);
   EXPECT_EQ(state.terrain[5][9], 1);
   EXPECT_EQ(state.terrain[7][7], 1);
-  EXPECT_TRUE(called("LAnime 1 9000 [死亡地形変化水]"));
+  EXPECT_TRUE(called(floatingLine(1, shown::Ability, "[死亡地形変化水]")));
   EXPECT_EQ(state.unitAt[5][5], -1);
 }
 
@@ -264,7 +257,7 @@ TEST_F(SpecialAbilityTest, RebirthLightHealsTheAlliesOnTheField) {
   ally.HP = 1;
   Tkst& enemy = unitAt(17, kIceCreature, 9, 9);
   enemy.HP = 1;
-  unitAt(1, kFireCreature, 5, 5, {kRebirthLight});
+  unitAt(1, kFireCreature, 5, 5, {ability::RebirthLight});
   die(1, 5, 5);
   EXPECT_EQ(k(0).HP, k(0).HPMax);
   EXPECT_EQ(ally.HP, 1 + ally.HPMax / 10);
@@ -273,21 +266,21 @@ TEST_F(SpecialAbilityTest, RebirthLightHealsTheAlliesOnTheField) {
 }
 
 TEST_F(SpecialAbilityTest, MastersBuffsFromFusionAndPrices) {
-  unitAt(1, kFireCreature, 5, 5, {kFusion, kPrice2});
+  unitAt(1, kFireCreature, 5, 5, {ability::Fusion, ability::SummonPrice2});
   die(1, 5, 5);
   EXPECT_EQ(k(0).AtkB, 25 - 20);
   EXPECT_EQ(k(0).MovB, -1);
 
-  abilities(0, {kStatusFixed});
+  abilities(0, {ability::StatFixed});
   k(0).AtkB = 0;
-  unitAt(2, kFireCreature, 6, 6, {kPrice1});
+  unitAt(2, kFireCreature, 6, 6, {ability::SummonPrice1});
   die(2, 6, 6);
   EXPECT_EQ(k(0).AtkB, 0);
 }
 
 TEST_F(SpecialAbilityTest, AllyDeathAttackUpGivesEveryAllyFifteen) {
   Tkst& ally = unitAt(2, kIceCreature, 6, 6);
-  unitAt(1, kFireCreature, 5, 5, {kDeathAllyAtk});
+  unitAt(1, kFireCreature, 5, 5, {ability::DeathAllyAttackUp});
   die(1, 5, 5);
   EXPECT_EQ(ally.AtkB, 15);
   EXPECT_EQ(k(0).AtkB, 15);
@@ -295,14 +288,14 @@ TEST_F(SpecialAbilityTest, AllyDeathAttackUpGivesEveryAllyFifteen) {
 }
 
 TEST_F(SpecialAbilityTest, UnyieldingGrowsByTheKindOfTheFallen) {
-  Tkst& holder = unitAt(2, kIceCreature, 6, 6, {kUnyielding});
+  Tkst& holder = unitAt(2, kIceCreature, 6, 6, {ability::Unyielding});
   unitAt(1, kFireCreature, 5, 5);
   die(1, 5, 5);
   EXPECT_EQ(holder.DefB, 10);
-  unitAt(7, kSkeleton, 7, 7);
+  unitAt(7, familiar::Skeleton, 7, 7);
   die(7, 7, 7);
   EXPECT_EQ(holder.DefB, 15);
-  unitAt(8, kRock, 8, 8);
+  unitAt(8, familiar::Rock, 8, 8);
   die(8, 8, 8);
   EXPECT_EQ(holder.DefB, 15);
 }
@@ -324,7 +317,7 @@ TEST_F(SpecialAbilityTest, ChainBringsTheNextEnemyOntoTheSameCell) {
   EXPECT_EQ(k(17).State, OnField);
   EXPECT_EQ(state.unitAt[15][11], 17);
   EXPECT_TRUE(called("SE 21"));
-  EXPECT_TRUE(called("LAnime 17 1001"));
+  EXPECT_TRUE(called(floatingLine(17, shown::Summoned)));
 
   state.unitAt[15][11] = 22;
   k(22).State = OnField;
@@ -333,7 +326,7 @@ TEST_F(SpecialAbilityTest, ChainBringsTheNextEnemyOntoTheSameCell) {
 }
 
 TEST_F(SpecialAbilityTest, TheDeathRuleRunsTheDeathAbilities) {
-  Tkst& u = unitAt(1, kFireCreature, 5, 5, {kPhoenix});
+  Tkst& u = unitAt(1, kFireCreature, 5, 5, {ability::Phoenix});
   u.SP = 2;
   u.HP = 0;
   battle.KAnime(1, CellAnim{0});
@@ -345,7 +338,7 @@ TEST_F(SpecialAbilityTest, TheDeathRuleRunsTheDeathAbilities) {
 // --- Trial deaths ---------------------------------------------------------------
 
 TEST_F(SpecialAbilityTest, TrialDeathRevivesOnTheWorkingCopyOnly) {
-  Tkst& u = unitAt(1, kFireCreature, 5, 5, {kRevive, kUndying});
+  Tkst& u = unitAt(1, kFireCreature, 5, 5, {ability::Revive, ability::Undying});
   u.SP = 3;
   state.copyToWork();
   state.D->kw[1].HP = -4;
@@ -360,10 +353,10 @@ TEST_F(SpecialAbilityTest, TrialDeathRevivesOnTheWorkingCopyOnly) {
 }
 
 TEST_F(SpecialAbilityTest, TrialDeathHelpsAlliesButNotTheFallen) {
-  Tkst& dying = unitAt(1, kFireCreature, 5, 5, {kRebirthLight, kUnyielding});
+  Tkst& dying = unitAt(1, kFireCreature, 5, 5, {ability::RebirthLight, ability::Unyielding});
   dying.HP = 10;
-  unitAt(2, kIceCreature, 6, 6, {kUnyielding});
-  unitAt(3, kIceCreature + 1, 7, 7, {kUnyielding, kStatusFixed});
+  unitAt(2, kIceCreature, 6, 6, {ability::Unyielding});
+  unitAt(3, kIceCreature + 1, 7, 7, {ability::Unyielding, ability::StatFixed});
   state.copyToWork();
   state.D->kw[1].HP = -1;
   state.simulating = 1;
@@ -375,7 +368,7 @@ TEST_F(SpecialAbilityTest, TrialDeathHelpsAlliesButNotTheFallen) {
 }
 
 TEST_F(SpecialAbilityTest, TrialPricesApplyWithTheMasterAnywhere) {
-  unitAt(1, kFireCreature, 5, 5, {kPrice1});
+  unitAt(1, kFireCreature, 5, 5, {ability::SummonPrice1});
   k(0).State = Waiting;
   state.copyToWork();
   state.simulating = 1;
@@ -397,7 +390,7 @@ TEST_F(SpecialAbilityTest, PrayerHealsFifteenPercentCutByHealingResistance) {
   use(0, 3, {{3, 2}});
   EXPECT_EQ(target.HP, 58);  // 80 x 15 / 100 = 12, x 70 / 100 = 8
   EXPECT_EQ(target.HealRes, 40);
-  EXPECT_TRUE(called("LAnime 0 9001 ■祈り"));
+  EXPECT_TRUE(called(floatingLine(0, shown::Usable, "■祈り")));
   EXPECT_TRUE(called("LAnime 1 8 HP"));
   EXPECT_EQ(k(0).TUN, 1);
   EXPECT_EQ(k(0).SpecialN, 0);
@@ -434,13 +427,13 @@ TEST_F(SpecialAbilityTest, MasterHealingCuresEveryAilment) {
   EXPECT_EQ(k(0).Poison, 0);
   EXPECT_EQ(k(0).Stone, 0);
   EXPECT_EQ(k(0).Spirit, 1);  // a change, not an ailment
-  EXPECT_TRUE(called("LAnime 0 3000 毒"));
-  EXPECT_TRUE(called("LAnime 0 3000 石化"));
+  EXPECT_TRUE(called(floatingLine(0, shown::Cured, "毒")));
+  EXPECT_TRUE(called(floatingLine(0, shown::Cured, "石化")));
 }
 
 TEST_F(SpecialAbilityTest, MiasmaPoisonsEveryoneOnTheFieldButTheResistant) {
   unitAt(1, kFireCreature, 3, 2);
-  Tkst& resistant = unitAt(2, kFireCreature + 1, 4, 2, {kPoisonResist});
+  Tkst& resistant = unitAt(2, kFireCreature + 1, 4, 2, {ability::PoisonResist});
   std::initializer_list<std::pair<int, int>> everywhere = {{2, 2}, {3, 2}, {4, 2}, {15, 11}};
   use(1, 6, everywhere);
   EXPECT_EQ(k(0).Poison, 1);
@@ -468,7 +461,7 @@ TEST_F(SpecialAbilityTest, TherapyTradesTheUsersHpForTheTargetsSp) {
 }
 
 TEST_F(SpecialAbilityTest, SealErasesEveryAbility) {
-  Tkst& target = unitAt(17, kFireCreature, 3, 2, {kAtkUp, kRevive});
+  Tkst& target = unitAt(17, kFireCreature, 3, 2, {ability::AttackUp, ability::Revive});
   target.TU = 2;
   target.TUN = 3;
   use(0, 7, {{3, 2}});
@@ -499,7 +492,7 @@ TEST_F(SpecialAbilityTest, PuppeteerGivesTheGolemItsMovesAndSkillsButNoSummoning
     if (state.D->skills[id].Cat == 2) familiarSkill = id;
   ASSERT_GT(familiarSkill, 0);
   user.W = SharedArray<i32>({50, familiarSkill, 53, 0, 0});
-  Tkst& golem = unitAt(7, kBloodGolem, 4, 2);
+  Tkst& golem = unitAt(7, familiar::BloodGolem, 4, 2);
   golem.W = SharedArray<i32>({7, 8, 9, 10, 11});
   const SharedArray<i32> golemBefore = golem.W;
 
@@ -512,7 +505,7 @@ TEST_F(SpecialAbilityTest, PuppeteerGivesTheGolemItsMovesAndSkillsButNoSummoning
 TEST_F(SpecialAbilityTest, PuppeteerTrialLeavesTheLiveSkillListAlone) {
   Tkst& user = unitAt(1, kFireCreature, 3, 2);
   user.W = SharedArray<i32>({50, 51, 53, 0, 0});
-  Tkst& golem = unitAt(7, kBloodGolem, 4, 2);
+  Tkst& golem = unitAt(7, familiar::BloodGolem, 4, 2);
   golem.W = SharedArray<i32>({7, 8, 9, 10, 11});
   state.areaPath[4][2] = "1";
   state.selSpecial = 9;
@@ -555,11 +548,11 @@ TEST_F(SpecialAbilityTest, NecromancyWithoutAFreeSlotFailsAndIsSpent) {
   Tkst& user = unitAt(1, kFireCreature, 3, 2);
   user.TUN = 4;
   for (int i = 7; i <= 15; ++i) {
-    put(i, kSkeleton, 10, i, 10);
+    put(i, familiar::Skeleton, 10, i, 10);
   }
   use(1, 10, {{4, 2}});
   EXPECT_EQ(state.unitAt[4][2], -1);
-  EXPECT_TRUE(called("LAnime 1 6000"));
+  EXPECT_TRUE(called(floatingLine(1, shown::Miss)));
   EXPECT_EQ(user.TUN, 3);
 }
 
@@ -612,7 +605,7 @@ TEST_F(SpecialAbilityTest, TheAiAnnouncesTheNameItself) {
   state.selSpecial = 3;
   state.reachMode = 3;
   battle.useA();
-  EXPECT_TRUE(presenter.matching("LAnime 0 9001").empty());
+  EXPECT_TRUE(presenter.matching(floatingLine(0, shown::Usable)).empty());
 }
 
 }  // namespace

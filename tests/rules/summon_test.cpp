@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle_fixture.h"
+#include "data/ability_ids.h"
 
 namespace sorvane::testing {
 namespace {
@@ -10,10 +11,6 @@ namespace {
 constexpr int kFireCreature = 22;   // ウコバク
 constexpr int kOtherCreature = 36;  // 雪ん子
 constexpr int kWindGod = 14;
-constexpr int kSkeleton = 204;
-
-constexpr i32 kSpiritWelcome = 331, kSpiritCall = 332, kWindCall = 333, kBeastMother = 335;
-constexpr i32 kQuickSummon = 336, kRabbitHole = 401;
 
 class SummonTest : public BattleFixture {
  public:
@@ -82,21 +79,76 @@ struct TimeCase {
 };
 
 const TimeCase kTimeCases[] = {
-    {"chant fire in a heat wave on scorched land next to a fire ally", Chant, 4, Fire, HeatWave, 2, true, false, {}, {}, 2, 1},
-    {"the same with a rabbit hole arrives at once", Chant, 4, Fire, HeatWave, 2, true, false, {kRabbitHole}, {}, 1, 0},
+    {"chant fire in a heat wave on scorched land next to a fire ally",
+     Chant,
+     4,
+     Fire,
+     HeatWave,
+     2,
+     true,
+     false,
+     {},
+     {},
+     2,
+     1},
+    {"the same with a rabbit hole arrives at once",
+     Chant,
+     4,
+     Fire,
+     HeatWave,
+     2,
+     true,
+     false,
+     {ability::RabbitHole},
+     {},
+     1,
+     0},
     {"an enemy's fire creature does not help", Chant, 4, Fire, Sunny, 1, false, true, {}, {}, 4, 4},
-    {"a creature without element gains nothing from grey weather", Chant, 4, None, Cloudy, 1, false, false, {}, {}, 4, 4},
+    {"a creature without element gains nothing from grey weather",
+     Chant,
+     4,
+     None,
+     Cloudy,
+     1,
+     false,
+     false,
+     {},
+     {},
+     4,
+     4},
     {"magic circle halves rounding up: 5", MagicCircle, 5, Fire, Sunny, 1, false, false, {}, {}, 3, 3},
     {"magic circle: 4", MagicCircle, 4, Fire, Sunny, 1, false, false, {}, {}, 2, 2},
     {"magic circle: 1", MagicCircle, 1, Fire, Sunny, 1, false, false, {}, {}, 1, 1},
     {"magic circle ignores the element terms", MagicCircle, 4, Fire, HeatWave, 2, true, false, {}, {}, 2, 2},
-    {"magic circle halves after the abilities", MagicCircle, 4, Fire, Sunny, 1, false, false, {kQuickSummon}, {}, 2, 2},
+    {"magic circle halves after the abilities",
+     MagicCircle,
+     4,
+     Fire,
+     Sunny,
+     1,
+     false,
+     false,
+     {ability::QuickSummon},
+     {},
+     2,
+     2},
     {"magic stone: 2 arrives at once", MagicStone, 2, Fire, Sunny, 1, false, false, {}, {}, 0, 0},
     {"magic stone: 3", MagicStone, 3, Fire, Sunny, 1, false, false, {}, {}, 1, 1},
     {"sacrifice without an offering keeps the time", Sacrifice, 5, Fire, Sunny, 1, false, false, {}, {}, 5, 5},
-    {"a spirit caller on the field", Chant, 5, None, Sunny, 1, false, false, {}, {kSpiritCall}, 4, 4},
-    {"quick summon and rabbit hole", Chant, 5, None, Sunny, 1, false, false, {kQuickSummon, kRabbitHole}, {}, 3, 3},
-    {"mother of beasts: at once", Chant, 9, None, Sunny, 1, false, false, {}, {kBeastMother}, 0, 0},
+    {"a spirit caller on the field", Chant, 5, None, Sunny, 1, false, false, {}, {ability::SpiritCall}, 4, 4},
+    {"quick summon and rabbit hole",
+     Chant,
+     5,
+     None,
+     Sunny,
+     1,
+     false,
+     false,
+     {ability::QuickSummon, ability::RabbitHole},
+     {},
+     3,
+     3},
+    {"mother of beasts: at once", Chant, 9, None, Sunny, 1, false, false, {}, {ability::BeastMother}, 0, 0},
 };
 
 class SummonTimeTest : public SummonTest, public ::testing::WithParamInterface<TimeCase> {};
@@ -138,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, SummonTimeTest, ::testing::ValuesIn(kTimeCases
 
 TEST_F(SummonTest, WindCallerBringsTheWindGodAtOnceAndNoOtherCreature) {
   fielded(3, kOtherCreature, 7, 7);
-  abilities(3, {kWindCall});
+  abilities(3, {ability::WindCall});
   waiting(1, kWindGod, 7);
   waiting(2, kFireCreature, 7);
   EXPECT_EQ(battle.predictSummon(0, 1).time, 0);
@@ -172,11 +224,11 @@ TEST_P(SummonCostTest, HelpersLowerTheCostAndOnlyAPositiveCostIsPaid) {
   int slot = 2;
   for (int i = 0; i < c.welcomers; ++i, ++slot) {
     fielded(slot, kOtherCreature + slot, slot + 4, 8);
-    abilities(slot, {kSpiritWelcome});
+    abilities(slot, {ability::SpiritWelcome});
   }
   for (int i = 0; i < c.mothers; ++i, ++slot) {
     fielded(slot, kOtherCreature + slot, slot + 4, 8);
-    abilities(slot, {kBeastMother});
+    abilities(slot, {ability::BeastMother});
   }
   EXPECT_EQ(battle.summonCost(0, 1), c.cost);
   EXPECT_EQ(battle.predictSummon(0, 1).cost, std::max(c.cost, 0));
@@ -190,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Helpers, SummonCostTest, ::testing::ValuesIn(kCostCases
 TEST_F(SummonTest, HelpersOfAnotherMasterDoNotLowerTheCost) {
   waiting(1, kFireCreature, 3, 5);
   fielded(17, kOtherCreature, 10, 10);
-  abilities(17, {kSpiritWelcome});
+  abilities(17, {ability::SpiritWelcome});
   EXPECT_EQ(battle.summonCost(0, 1), 5);
 }
 
@@ -259,7 +311,7 @@ TEST_F(SummonTest, PredictionClampsTimeAndCostAtZeroAndRejectsBadSlots) {
   k(0).SH = MagicStone;
   waiting(1, kFireCreature, 1, 0);
   fielded(2, kOtherCreature, 6, 6);
-  abilities(2, {kSpiritWelcome});
+  abilities(2, {ability::SpiritWelcome});
   SummonPrediction p = battle.predictSummon(0, 1);
   EXPECT_EQ(p.time, 0);
   EXPECT_EQ(p.cost, 0);
@@ -323,7 +375,7 @@ TEST_F(SummonTest, SacrificeDiesFirstAndShortensTheSummonByThreeTimesItsTime) {
 
 TEST_F(SummonTest, ASacrificedFamiliarCountsWithItsOwnTime) {
   k(0).SH = Sacrifice;
-  put(7, kSkeleton, 10, 6, 6);
+  put(7, familiar::Skeleton, 10, 6, 6);
   const i32 familiarTime = k(7).SumT;
   ASSERT_GT(familiarTime, 0);
   waiting(1, kFireCreature, 8, 4);
@@ -379,7 +431,7 @@ TEST_F(SummonTest, AReturnedCreatureKeepsItsDamageAndRegainsFourSpPerOwnPhase) {
   EXPECT_EQ(c.HealRes, 0);
   EXPECT_EQ(c.HP, c.HPMax - 7);
   EXPECT_EQ(state.D->records.recReturns, 1);
-  EXPECT_EQ(presenter.matching("LAnime 1 1002").size(), 1u);
+  EXPECT_EQ(presenter.matching(floatingLine(1, shown::Vanished)).size(), 1u);
 
   // Each call ends the player's phase and plays the opponent's before the next.
   battle.Tchange();
@@ -392,7 +444,7 @@ TEST_F(SummonTest, AReturnedCreatureKeepsItsDamageAndRegainsFourSpPerOwnPhase) {
 }
 
 TEST_F(SummonTest, AReturnedFamiliarFreesItsSlot) {
-  put(7, kSkeleton, 10, 6, 6);
+  put(7, familiar::Skeleton, 10, 6, 6);
   state.selUnit = 7;
   battle.kikanA();
   EXPECT_EQ(k(7).Type, 0);
