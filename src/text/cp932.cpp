@@ -143,4 +143,10 @@ std::vector<std::string> splitLines(std::string_view text) {
   return lines;
 }
 
+std::string toCp932Lines(std::string_view utf8) {
+  std::string out;
+  for (const std::string& line : splitLines(utf8)) out += toCp932(line) + "\r\n";
+  return out;
+}
+
 }  // namespace sorvane::text

@@ -34,4 +34,8 @@ constexpr bool isCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F
 // final line end does not start another line.
 std::vector<std::string> splitLines(std::string_view text);
 
+// A UTF-8 text file (any line ends) as the game's files hold it: CP932, every
+// line ended by CR LF. Throws EncodingError like toCp932.
+std::string toCp932Lines(std::string_view utf8);
+
 }  // namespace sorvane::text

@@ -142,5 +142,14 @@ TEST(Cp932, SplitLinesLikeTheGameReadsFiles) {
   for (const SplitCase& c : cases) EXPECT_EQ(splitLines(c.text), c.lines) << testing::PrintToString(c.text);
 }
 
+// A source file becomes the game's file: every line CP932 and ended by CR LF,
+// whatever ends the source used; a character CP932 lacks is refused.
+TEST(Cp932, LinesOfASourceFileAsTheGameStoresThem) {
+  EXPECT_EQ(toCp932Lines("ア\nb\r\nc\rd"), "\x83\x41\r\nb\r\nc\r\nd\r\n");
+  EXPECT_EQ(toCp932Lines(""), "");
+  EXPECT_EQ(toCp932Lines("\n"), "\r\n");
+  EXPECT_THROW(toCp932Lines("a\n😀\n"), EncodingError);
+}
+
 }  // namespace
 }  // namespace sorvane::text

@@ -41,7 +41,7 @@ std::vector<qda::ArchiveEntry> storyEntries(const fs::path& folder) {
   for (const fs::path& source : sources) {
     std::string script;
     try {
-      for (const std::string& line : text::splitLines(readFile(source))) script += text::toCp932(line) + "\r\n";
+      script = text::toCp932Lines(readFile(source));
     } catch (const text::EncodingError& e) {
       throw std::runtime_error(source.string() + ": " + e.what());
     }

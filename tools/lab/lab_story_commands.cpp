@@ -2,6 +2,10 @@
 // clicking through it, and prints what the story page would show and play.
 // The variant is the one a player master of that job and portrait would see;
 // what is not given comes from the lab's player master (unit record 0).
+// `story file PATH [JOB [PORTRAIT]]` plays a script file the same way, so a
+// scene can be checked while it is written, before it is packed.
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -12,6 +16,7 @@
 #include "story/characters.h"
 #include "story/scene_variants.h"
 #include "story/story_player.h"
+#include "text/cp932.h"
 
 namespace sorvane::lab {
 namespace {
@@ -47,15 +52,61 @@ const char* followUpName(FollowUp f) {
   return "none";
 }
 
+namespace fs = std::filesystem;
+
+// A script file as dat.qda holds it: a source in UTF-8 (as in assets/story/)
+// is packed to Shift-JIS with CR LF; bytes that are no UTF-8 are taken as
+// packed already.
+qda::Bytes readScriptFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::string script = bytes.str();
+  try {
+    script = text::toCp932Lines(script);
+  } catch (const text::EncodingError&) {
+  }
+  return qda::Bytes(script.begin(), script.end());
+}
+
+// The scene number of a plain script's file name, "story<N>.txt" or
+// "story<N>.dat"; -1 for any other name.
+int sceneOfFileName(const fs::path& file) {
+  const std::string stem = file.stem().string();
+  i32 scene = -1;
+  if (!stem.starts_with("story") || !parseInt(stem.substr(5), scene) || scene < 0) return -1;
+  return scene;
+}
+
+// The file plays as the archive's entry of the same name would: beside a
+// plain scene's file, the variants for `who` are looked for in the same folder
+// and with the same extension, the most particular first.
+SceneScript loadScriptFile(const fs::path& file, ScenePlayer who) {
+  const int scene = sceneOfFileName(file);
+  if (scene < 0) {
+    const qda::Bytes bytes = readScriptFile(file);
+    return {{file.stem().string() + ".dat", 0}, LoadScript(std::string(bytes.begin(), bytes.end()))};
+  }
+  const std::string extension = file.extension().string();
+  return LoadSceneScript(scene, who, [&](const std::string& entry) {
+    fs::path source = file.parent_path() / entry;
+    return readScriptFile(source.replace_extension(extension));
+  });
+}
+
 }  // namespace
 
 std::string Lab::cmdStory(const Args& a) {
+  const bool fromFile = !a.empty() && a[0] == "file";
+  const std::size_t first = fromFile ? 2 : 1;  // the arguments before JOB
   i32 scene = 0;
   ScenePlayer who = ScenePlayerOf(state().D->k[kPlayerMaster]);
-  if (a.empty() || a.size() > 3 || !parseInt(a[0], scene) || (a.size() > 1 && !parseInt(a[1], who.job)) ||
-      (a.size() > 2 && !parseInt(a[2], who.portrait)))
-    return "usage: story N [JOB [PORTRAIT]]";
-  SceneScript loaded = LoadSceneScript(gameDir_ + "dat.qda", scene, who);
+  if (a.size() < first || a.size() > first + 2 || (!fromFile && !parseInt(a[0], scene)) ||
+      (a.size() > first && !parseInt(a[first], who.job)) ||
+      (a.size() > first + 1 && !parseInt(a[first + 1], who.portrait)))
+    return "usage: story N|file PATH [JOB [PORTRAIT]]";
+  const SceneScript loaded = fromFile ? loadScriptFile(a[1], who) : LoadSceneScript(gameDir_ + "dat.qda", scene, who);
   const Script& script = loaded.script;
   out_ << "entry " << loaded.entry.name << "\n";
   for (const Problem& p : CheckScript(script)) out_ << "problem line " << p.line << ": " << p.message << "\n";
