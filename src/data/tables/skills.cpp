@@ -422,7 +422,7 @@ constexpr bool rowFits(const SkillRow& r) {
   if (r.hits > 0) ok = ok && r.power > 0;
   if (r.line == Straight) ok = ok && r.range == 1 && r.selfOK == 0;  // a line starts next to the user
   if (r.zocArea == 1) ok = ok && r.area == 1;  // the area is replaced by ZOC + 1
-  if (r.cat == CatFamiliar) ok = ok && within(r.param, 201, 209);
+  if (r.cat == CatFamiliar) ok = ok && isFamiliar(r.param);
   if (r.cat == CatTerrain) ok = ok && within(r.param, 2, 13);
   if (r.cat == CatWeather) ok = ok && within(r.param, 1, 6);
   return ok && r.name[0] != '\0' && r.hit > 0;
