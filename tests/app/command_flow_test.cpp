@@ -237,9 +237,10 @@ TEST_F(CommandFlowTest, AClickOpensTheMenuAtThePointerWithItsRightEdgeThere) {
     ASSERT_NE(menu, nullptr) << c.where;
     EXPECT_TRUE(menu->isVisible()) << c.where;
     // The minimap takes the pointer to the unit in the view first.
-    if (c.widget == &page().minimap())
+    if (c.widget == &page().minimap()) {
       EXPECT_TRUE(QRect(field.mapToGlobal(QPoint(mx * kCell, my * kCell) - field.scrollPos()), QSize(kCell, kCell))
                       .contains(QCursor::pos()));
+    }
     EXPECT_EQ(menu->geometry().topRight() + QPoint(1, 0), QCursor::pos()) << c.where;
     menu->hide();
     flow().menuClosed();

@@ -26,7 +26,9 @@ TEST_F(PageSmokeTest, EveryPageDrawsAPicture) {
     EXPECT_EQ(shot.size(), QSize(800, 600));
     EXPECT_GT(colourCount(shot), p == Page::Battle ? 500 : 20) << "page " << static_cast<int>(p);
     // The battlefield's picture is let go while other pages show; it comes back the same.
-    if (p == Page::Battle) EXPECT_EQ(shot, battle);
+    if (p == Page::Battle) {
+      EXPECT_EQ(shot, battle);
+    }
   }
 }
 
