@@ -26,7 +26,9 @@ TEST(SettingsDialogLook, FitsInsideTheGameAndItsFaceListShowsWholeRows) {
   EXPECT_EQ(view.height(), 3 * row) << "three whole rows, however many faces there are";
   for (int i = 0; i < faces.count(); ++i) {
     const QRect r = faces.visualItemRect(faces.item(i));
-    if (r.intersects(view)) EXPECT_TRUE(view.contains(r)) << "row " << i << " cut";
+    if (r.intersects(view)) {
+      EXPECT_TRUE(view.contains(r)) << "row " << i << " cut";
+    }
   }
 }
 
