@@ -23,6 +23,11 @@
 
 namespace sorvane {
 
+class StrongOpponent;
+
+// 敵の強さ: the rules' opponent (ふつう) or the stronger one (つよい).
+enum class AiLevel : i32 { Normal = 0, Strong = 1 };
+
 class Opponent {
  public:
   explicit Opponent(Battle& battle);
@@ -40,6 +45,15 @@ class Opponent {
 
   // Every unit of the acting team plays, whoever commands it (AI-vs-AI).
   bool everyUnit = false;
+
+  // The stronger opponent plays the phases of these teams instead of the
+  // rules above: bit 1 << team. 0, the default, leaves every phase to the rules.
+  void setStrongTeams(int teamBits);
+  int strongTeams() const { return strongTeams_; }
+  // Orders of the stronger opponent that the game refused (0 while it plays well).
+  int strongRefusals() const;
+  // The stronger opponent, once a team was given to it; else null.
+  StrongOpponent* strongOpponent() const { return strong_.get(); }
 
   // Wall time of every AICheck the phase loop ran, in milliseconds, while
   // `recordTimes` is set (the lab and the benchmark read it).
@@ -65,6 +79,7 @@ class Opponent {
   const std::vector<Entry>& skillEntries() const { return entries_; }
 
  private:
+  friend class StrongOpponent;  // it asks the rules for their values and shows its actions as they do
   using Cell = ai::Cell;
   using CellSet = std::array<std::uint64_t, 4>;  // bit x * kMapH + y
 
@@ -118,6 +133,8 @@ class Opponent {
   std::array<std::array<i32, kMapH>, kMapW> cellBegin_{}, cellEnd_{};
   bool tableClean_ = false;
   bool announced_ = false;
+  std::shared_ptr<StrongOpponent> strong_;
+  int strongTeams_ = 0;
 
   std::vector<Cell> targets_;  // scratch: target cells of one skill or ability
   CellSet occupied_{};         // cells holding a unit, with the user on its candidate cell

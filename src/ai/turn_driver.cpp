@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "ai/opponent.h"
+#include "ai/strong_opponent.h"
 
 namespace sorvane {
 
@@ -59,8 +60,19 @@ Opponent* installedOpponent(Battle& battle) {
 // The phase loop: two passes, so that a unit blocked in the first pass (a
 // path another unit has since left) may spend what it has left.
 
+void Opponent::setStrongTeams(int teamBits) {
+  strongTeams_ = teamBits;
+  if (teamBits != 0 && !strong_) strong_ = std::make_shared<StrongOpponent>(*this);
+}
+
+int Opponent::strongRefusals() const { return strong_ ? strong_->refusals : 0; }
+
 void Opponent::playPhase() {
   if (b_.battleResult > Running) return;
+  if (strong_ && (strongTeams_ >> b_.phaseTeam) & 1) {
+    strong_->playPhase();
+    return;
+  }
   for (int pass = 0; pass < 2; ++pass)
     for (int u = 0; u <= s_.lastUnit; ++u) {
       const Tkst& unit = d_.k[u];

@@ -53,6 +53,7 @@ void Lab::execute(std::string_view line) {
       {"use", &Lab::cmdUse},         {"start", &Lab::cmdStart},     {"tchange", &Lab::cmdTchange},
       {"surrender", &Lab::cmdSurrender}, {"answer", &Lab::cmdAnswer}, {"feedback", &Lab::cmdFeedback},
       {"ai", &Lab::cmdAiCheck},      {"autoplay", &Lab::cmdAutoplay}, {"battle", &Lab::cmdBattle},
+      {"duel", &Lab::cmdDuel},
       {"undo", &Lab::cmdUndo},       {"order", &Lab::cmdOrder},     {"orders", &Lab::cmdOrders},
       {"rngstate", &Lab::cmdRngState},
       {"save", &Lab::cmdSave},       {"load", &Lab::cmdLoad},       {"slotline", &Lab::cmdSlotLine},

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/opponent.h"
 #include "campaign/campaign.h"
 #include "rules/orders.h"
 #include "data/syori.h"
@@ -85,6 +86,9 @@ class Lab {
   std::string cmdAiCheck(const Args& a);
   std::string cmdAutoplay(const Args& a);
   std::string cmdBattle(const Args& a);
+  std::string cmdDuel(const Args& a);
+  // The computer's side plays with the rules' opponent or the stronger one.
+  void applyAiLevel();
   // The player's files (lab_campaign_commands.cpp).
   std::string cmdSave(const Args& a);
   std::string cmdLoad(const Args& a);
@@ -117,6 +121,7 @@ class Lab {
   std::vector<std::string> journal_;
   bool opponentPlays_ = true;       // the computer plays its phases (`ai on|off`)
   bool autoplay_ = false;           // the computer plays every side (`autoplay on|off`)
+  AiLevel aiLevel_ = AiLevel::Normal;  // `ai level normal|strong`: who plays team 2's phases
 };
 
 }  // namespace sorvane::lab

@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "ai/opponent.h"
+#include "campaign/campaign_autoplay.h"
+#include "campaign/duel.h"
 #include "campaign/trial_battle.h"
 #include "lab.h"
 #include "lab_parse.h"
@@ -55,16 +57,27 @@ Opponent* labOpponent(Battle& b, bool autoplay) {
 
 }  // namespace
 
+void Lab::applyAiLevel() {
+  if (Opponent* op = installedOpponent(battle())) op->setStrongTeams(aiLevel_ == AiLevel::Strong ? 1 << 2 : 0);
+}
+
 // ai U: the computer plays unit U's turn now (AICheck); ai on|off: whether the
-// computer plays its phases.
+// computer plays its phases; ai level normal|strong: the rules' opponent or
+// the stronger one plays the computer's phases (team 2).
 std::string Lab::cmdAiCheck(const Args& a) {
+  if (!a.empty() && a[0] == "level") {
+    if (a.size() != 2 || (a[1] != "normal" && a[1] != "strong")) return "usage: ai level normal|strong";
+    aiLevel_ = a[1] == "strong" ? AiLevel::Strong : AiLevel::Normal;
+    applyAiLevel();
+    return {};
+  }
   if (a.size() == 1 && (a[0] == "on" || a[0] == "off")) {
     std::string error = cmdAi(a);
     labOpponent(battle(), autoplay_);
     return error;
   }
   i32 u = 0;
-  if (a.size() != 1 || !parseInt(a[0], u) || u < 0 || u >= kUnitCount) return "usage: ai U | ai on|off";
+  if (a.size() != 1 || !parseInt(a[0], u) || u < 0 || u >= kUnitCount) return "usage: ai U | ai on|off | ai level normal|strong";
   Battle& b = battle();
   std::unique_ptr<Opponent> own;
   Opponent* op = labOpponent(b, autoplay_);
@@ -130,6 +143,39 @@ std::string Lab::cmdBattle(const Args& a) {
     out_ << "all stages=" << stageList.size() << " won=" << results[Won] << " lost=" << results[Lost]
          << " draw=" << results[Draw] << " undecided=" << results[Running] << " " << figuresText(everyDecision)
          << " violations=" << violations << " hash=" << hex(all) << "\n";
+  return {};
+}
+
+// duel SEED COUNT [PARTY]: COUNT mirrored battles, the stronger opponent
+// against the rules' one (duel.h); both sides field free-battle party PARTY
+// (GROUP * 100 + PARTY), or without it the player's party as the campaign's
+// preparer builds it from what the game holds. Prints
+//   duel battles= strong_won= normal_won= draws= strong_rate= ai_ms_median= ai_ms_p95= ai_ms_max= refusals= violations= hash=
+// strong_rate: the share of the decided battles the stronger opponent won;
+// the times are its decisions'.
+std::string Lab::cmdDuel(const Args& a) {
+  if (a.size() < 2 || a.size() > 3) return "usage: duel SEED COUNT [PARTY]";
+  DuelOptions o;
+  i32 seed = 0;
+  if (!parseInt(a[0], seed)) return "not a number: " + a[0];
+  if (!parseInt(a[1], o.count) || o.count < 1) return "COUNT 1 or more: " + a[1];
+  o.seed = static_cast<std::uint32_t>(seed);
+  if (a.size() == 3) {
+    if (!parseInt(a[2], o.party) || o.party < 100 || !autoBattleStageExists(o.party))
+      return "no free-battle party " + a[2] + " (GROUP*100+PARTY)";
+  } else {
+    autoPrepare(*state_, campaign_);
+  }
+  const DuelRun r = playDuels(battle(), o);
+  presenter_.calls.clear();
+  const int decided = r.strongWon + r.normalWon;
+  char rate[16];
+  std::snprintf(rate, sizeof rate, "%.3f", decided ? double(r.strongWon) / decided : 0.0);
+  const DecisionFigures f = decisionFigures(r.strongMs);
+  out_ << "duel battles=" << r.battles << " strong_won=" << r.strongWon << " normal_won=" << r.normalWon
+       << " draws=" << r.draws << " strong_rate=" << rate << " ai_ms_median=" << fixed2(f.median)
+       << " ai_ms_p95=" << fixed2(f.p95) << " ai_ms_max=" << fixed2(f.max) << " refusals=" << r.refusals
+       << " violations=" << r.violations << " hash=" << hex(r.hash) << "\n";
   return {};
 }
 

@@ -41,6 +41,7 @@ Battle& Lab::battle() {
     if (opponentPlays_) {
       installOpponent(*battle_);
       if (Opponent* opponent = installedOpponent(*battle_)) opponent->everyUnit = autoplay_;
+      applyAiLevel();
     }
   }
   return *battle_;
@@ -225,8 +226,12 @@ std::string Lab::cmdAnswer(const Args& a) {
 std::string Lab::cmdAi(const Args& a) {
   if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return "usage: ai on|off";
   opponentPlays_ = a[0] == "on";
-  if (opponentPlays_) installOpponent(battle());
-  else battle().opponentPhase = nullptr;
+  if (opponentPlays_) {
+    installOpponent(battle());
+    applyAiLevel();
+  } else {
+    battle().opponentPhase = nullptr;
+  }
   return {};
 }
 
