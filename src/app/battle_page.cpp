@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "ai/opponent.h"
 #include "app/command_popup.h"
 #include "app/damage_preview.h"
 #include "app/game_session.h"
@@ -91,6 +92,8 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
   weather_ = makeLabel(this, QRect(6, 506, 72, 18), kLabelPixels);
   field1_ = makeLabel(this, QRect(6, 530, 72, 18), kLabelPixels);
   field2_ = makeLabel(this, QRect(6, 552, 72, 18), kLabelPixels);
+  aiLevel_ = makeLabel(this, QRect(4, 4, 68, 18), kLabelPixels);
+  aiLevel_->setAlignment(Qt::AlignCenter);
 
   QToolButton* side = switchButton(QStringLiteral("⇄"), QStringLiteral("次の陣営を表示"), 485);
   tabButtons_ = {switchButton(QStringLiteral("HP"), QStringLiteral("HP・SP・状態を表示"), 514),
@@ -242,6 +245,11 @@ void BattlePage::refreshLabels() {
            style::lines(elementFieldHint(s.zokuseiti1)));
   setLabel(field2_, style::text(elementFieldLabelText(2, s.zokuseiti2)), style::colour(elementFieldColour(s.zokuseiti2)),
            style::lines(elementFieldHint(s.zokuseiti2)));
+  const bool strong = session_.aiLevel() == static_cast<i32>(AiLevel::Strong);
+  aiLevel_->setText(strong ? QStringLiteral("敵:つよい") : QStringLiteral("敵:ふつう"));
+  aiLevel_->setStyleSheet(QStringLiteral("color: %1; background: rgba(16, 20, 28, 170); border-radius: 3px;")
+                              .arg(strong ? QStringLiteral("#ff9080") : QStringLiteral("#d8d4c8")));
+  aiLevel_->setToolTip(QStringLiteral("敵の強さ (設定で変更)"));
   updateButtons();
 }
 

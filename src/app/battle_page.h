@@ -106,6 +106,7 @@ class BattlePage : public QWidget {
   QLabel* weather_;
   QLabel* field1_;
   QLabel* field2_;
+  QLabel* aiLevel_;  // 敵の強さ, in the field's corner
   QPushButton* endButton_;
   QPushButton* undoButton_;
   QPushButton* giveButton_;

@@ -54,6 +54,8 @@ bool GameSession::startBattle() {
 }
 
 bool GameSession::run(const std::function<void()>& call) {
+  // The computer's side (team 2) plays at the strength chosen now.
+  opponent_->setStrongTeams(aiLevel() == static_cast<i32>(AiLevel::Strong) ? 1 << 2 : 0);
   ++depth_;
   bool finished = true;
   try {

@@ -51,6 +51,11 @@ class GameSession {
   // The way on after a battle end (the page shown is already switched).
   std::function<void(AfterBattle)> onBattleEnded;
 
+  // 敵の強さ for this run whatever the settings say (`--ai`); -1: the settings'.
+  i32 aiLevelGiven = -1;
+  // The opponent's strength in force: the settings' or the one given.
+  i32 aiLevel() const { return aiLevelGiven >= 0 ? aiLevelGiven : campaign_.settings.aiLevel; }
+
   // Whether any engine call is running now (a close must unwind it first).
   bool running() const { return depth_ > 0; }
 

@@ -46,6 +46,7 @@ struct Options {
   bool prep = false;
   bool speedGiven = false;
   bool scaleGiven = false;
+  int aiLevel = -1;  // --ai normal|strong
   sorvane::WindowSettings settings;
   sorvane::ReviewOptions review;  // --scene, --credits: the story page alone
 };
@@ -53,7 +54,7 @@ struct Options {
 int usage() {
   std::fprintf(stderr,
                "usage: sorvane [--prep] [--battle STAGE] [--seed N] [--screenshot FILE] [--autoplay] [--scale 1|2|fit]"
-               " [--speed normal|fast|instant]\n"
+               " [--speed normal|fast|instant] [--ai normal|strong]\n"
                "       sorvane --scene N [--screenshot FILE [--pages K]] | --credits [--screenshot FILE]\n");
   return 2;
 }
@@ -76,6 +77,7 @@ bool parse(int argc, char** argv, Options& o) {
       else if (a == "--pages" && next(v)) o.review.pages = std::stoi(v);
       else if (a == "--credits") o.review.credits = true;
       else if (a == "--prep") o.prep = true;
+      else if (a == "--ai" && next(v) && (v == "normal" || v == "strong")) o.aiLevel = v == "strong" ? 1 : 0;
       else if (a == "--scale" && next(v)) {
         o.scaleGiven = true;
         if (!sorvane::parseScale(v, o.settings.scale)) return false;
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
   auto gameSound = std::make_unique<sorvane::GameSound>(gameDir);
   sorvane::GameSound* audio = gameSound.get();
   sorvane::GameSession session(gameDir, std::move(gameSound));
+  session.aiLevelGiven = o.aiLevel;
   // A battle played or pictured from the command line runs at once; from the title the
   // player's own speed holds (and is what the settings files keep).
   if ((o.autoplay || !o.screenshot.empty()) && !o.speedGiven && !shellMode)

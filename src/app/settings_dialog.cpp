@@ -105,6 +105,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, const WindowSettings& w
   fonts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   skipEnemy_ = pair(QStringLiteral("敵フェイズの演出"), QStringLiteral("見る"), QStringLiteral("省略"),
                     window.skipComputerAnimations, 4, 1);
+  aiLevel_ = pair(QStringLiteral("敵の強さ"), QStringLiteral("ふつう"), QStringLiteral("つよい"), settings.aiLevel == 1, 6, 0);
   addStoryBox(grid, 0);
   grid->setColumnMinimumWidth(0, 224);  // the longest box titles stay whole
 
@@ -182,6 +183,7 @@ Settings SettingsDialog::settings() const {
   s.effectVolume = effects_->value();
   if (fonts_->currentItem()) s.fontFace = fonts_->currentItem()->text().toStdString();
   s.frameColour = frame_->checkedId();
+  s.aiLevel = aiLevel_->checkedId();
   return s;
 }
 

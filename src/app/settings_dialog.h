@@ -2,7 +2,8 @@
 // the music method, the drawing speed, the music and effect volumes (applied
 // at once, kept even when the dialog is cancelled), the story font and message
 // window colour, how the story is read (text speed, auto-advance, Ctrl through
-// unread pages, skipping scenes), and the window's own scale and animation speed.
+// unread pages, skipping scenes), the opponent's strength (敵の強さ), and the
+// window's own scale and animation speed.
 #pragma once
 
 #include <functional>
@@ -46,6 +47,7 @@ class SettingsDialog : public QDialog {
   WindowSettings window_;
   QButtonGroup *bfh_{}, *bfs_{}, *bfc_{}, *klh_{}, *kls_{}, *oto_{}, *efc_{}, *scale_{}, *speed_{};
   QButtonGroup *frame_{}, *textSpeed_{}, *autoAdvance_{}, *ctrlUnread_{}, *skipStory_{}, *skipEnemy_{};
+  QButtonGroup* aiLevel_{};
   QSlider *music_, *effects_;
   QListWidget* fonts_;
   QLabel* sample_;

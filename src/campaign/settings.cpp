@@ -39,6 +39,7 @@ constexpr NumberKey kNumberKeys[] = {
     {"BGMvo", &Settings::musicVolume, 0, 25, 12},
     {"SEvo", &Settings::effectVolume, 0, 25, 12},
     {"Framec", &Settings::frameColour, 0, 4, 0},
+    {"AIlv", &Settings::aiLevel, 0, 1, 0},
     {"Left", &Settings::windowLeft, INT32_MIN, INT32_MAX, -1},
     {"Top", &Settings::windowTop, INT32_MIN, INT32_MAX, -1},
 };

@@ -28,6 +28,7 @@ struct Settings {
   i32 effectVolume = 12;       // SEvo: 0..25
   std::string fontFace = "HGS創英角ｺﾞｼｯｸUB";  // Fname: face of the story and credits text
   i32 frameColour = 0;         // Framec: story message window 0..4 (赤, 黄, 緑, 青, 灰)
+  i32 aiLevel = 0;             // AIlv: 敵の強さ, 0 ふつう (the rules' opponent), 1 つよい
   i32 windowLeft = -1;         // Left, Top: both -1 centres the window
   i32 windowTop = -1;
 

@@ -112,6 +112,7 @@ TEST_F(ShellTest, TheSettingsDialogWritesConfigIniAndARestartReadsItBack) {
     pick(dialog, QStringLiteral("オート送り"), 1);    // する
     pick(dialog, QStringLiteral("Ctrlの早送り"), 1);  // 未読も
     pick(dialog, QStringLiteral("描写速度"), 1);      // 高速
+    pick(dialog, QStringLiteral("敵の強さ"), 1);      // つよい
     const auto faces = dialog->findChildren<QListWidget*>();
     ASSERT_EQ(faces.size(), 1);
     const auto full = faces[0]->findItems(QStringLiteral("Noto Sans CJK JP"), Qt::MatchExactly);
@@ -126,6 +127,7 @@ TEST_F(ShellTest, TheSettingsDialogWritesConfigIniAndARestartReadsItBack) {
   EXPECT_EQ(session->campaign().settings.musicVolume, 20);
   EXPECT_EQ(session->campaign().settings.effectVolume, 3);
   EXPECT_EQ(session->campaign().settings.frameColour, 3);
+  EXPECT_EQ(session->aiLevel(), 1);
   // How the story is read reaches the story page after the restart too.
   const story::StorySettings& reading = shell->story().readerSettings();
   EXPECT_EQ(reading.bytesPerTick, 4);

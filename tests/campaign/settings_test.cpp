@@ -43,6 +43,8 @@ TEST(SettingsKeys, ValuesAreReadAndCorrected) {
       {"SEvo=99", Settings{}},
       {"Framec=4", with([](Settings& s) { s.frameColour = 4; })},
       {"Framec=5", Settings{}},
+      {"AIlv=1", with([](Settings& s) { s.aiLevel = 1; })},
+      {"AIlv=2", Settings{}},
       {"KLts=2", with([](Settings& s) { s.listTab = 2; })},
       {"KLts=3", Settings{}},
       {"Left=-1", Settings{}},
