@@ -110,7 +110,9 @@ class Runner {
  public:
   Runner(Tsyori& s, Campaign& c, const CampaignAutoplay& o, CampaignRun& run, AutoAnswers& answers)
       : s_(s), c_(c), o_(o), run_(run), answers_(answers), battle_(s, answers), p_(s, c, answers) {
-    installOpponent(battle_)->everyUnit = true;
+    const std::shared_ptr<Opponent> opponent = installOpponent(battle_);
+    opponent->everyUnit = true;
+    if (o.strongPlayer) opponent->setStrongTeams(1 << 1);
   }
 
   prep::Preparation& screen() { return p_; }

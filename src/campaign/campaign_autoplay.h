@@ -57,6 +57,8 @@ struct CampaignAutoplay {
   // The story stage (0..14) at which the run stops, on the preparation screen
   // before the preparer and the battle; -1 plays on to the end.
   i32 stopAtStage = -1;
+  // The stronger opponent plays the player's side (the enemies keep the rules' opponent).
+  bool strongPlayer = false;
   std::function<void(const CampaignBattle&)> onBattle;  // after each battle's end
 };
 

@@ -119,11 +119,15 @@ std::string Lab::printParty(const Args& a) {
 // campaign to STAGE SEED [JOB [CHARACTER]]: the same, up to the preparation
 // screen of story stage STAGE (0..14).
 std::string Lab::cmdCampaign(const Args& a) {
-  static const char* kUsage = "usage: campaign autoplay SEED [JOB [CHARACTER]] | campaign to STAGE SEED [JOB [CHARACTER]]";
+  static const char* kUsage =
+      "usage: campaign autoplay SEED [JOB [CHARACTER]] [strong] | campaign to STAGE SEED [JOB [CHARACTER]] [strong]";
   if (a.empty() || (a[0] != "autoplay" && a[0] != "to")) return kUsage;
   const bool to = a[0] == "to";
+  // strong: the stronger opponent plays the player's side.
+  const bool strong = a.size() > 1 && a.back() == "strong";
+  const Args numbers(a.begin(), strong ? a.end() - 1 : a.end());
   std::vector<i32> n;  // [STAGE] SEED [JOB [CHARACTER]]
-  if (!parseAll(a, 1, n) || n.size() < (to ? 2u : 1u) || n.size() > (to ? 4u : 3u)) return kUsage;
+  if (!parseAll(numbers, 1, n) || n.size() < (to ? 2u : 1u) || n.size() > (to ? 4u : 3u)) return kUsage;
   const i32 stopAt = to ? n.front() : -1;
   if (to) n.erase(n.begin());
   if (to && (stopAt < 0 || stopAt > 14)) return "the story stages are 0..14";
@@ -134,6 +138,7 @@ std::string Lab::cmdCampaign(const Args& a) {
   CampaignAutoplay options;
   options.retries = kDefaultRetries;
   options.stopAtStage = stopAt;
+  options.strongPlayer = strong;
   options.onBattle = [this](const CampaignBattle& f) {
     out_ << (f.free ? "free" : "battle") << " stage=" << f.stage << " attempt=" << f.attempt
          << " result=" << resultName(f.result) << " turns=" << f.turns << " lv=" << f.masterLv << " bp=" << f.BP
