@@ -63,7 +63,7 @@ void Threats::beginPhase() {
   for (auto& row : damage_) row.fill(-1);
 }
 
-void Threats::build(TrialBoard& board, const Battle& live, i32 team) {
+void Threats::build(TrialBoard& board, const Battle& live, i32 team, const std::function<void()>& breathe) {
   board.reset(live);
   Battle& b = board.battle();
   const Tsyori& s = board.s();
@@ -75,6 +75,7 @@ void Threats::build(TrialBoard& board, const Battle& live, i32 team) {
     const Tkst& u = d.k[e];
     if (u.Type <= 0 || u.State != OnField || u.HP < 1 || u.Team == team) continue;
     if (u.Stone > 0 || u.Sleep > 0) continue;
+    if (breathe) breathe();
     i32 range = -1;
     bool wholeMap = false;
     for (i32 id : u.W) {
@@ -107,7 +108,10 @@ void Threats::build(TrialBoard& board, const Battle& live, i32 team) {
   for (int e = 0; e <= s.lastUnit && e < kUnitCount; ++e) {
     if (!strikes_[e]) continue;
     for (int t = 0; t <= s.lastUnit && t < kUnitCount; ++t)
-      if (d.k[t].Team == team && inPlay(d.k[t]) && damage_[e][t] < 0) damage_[e][t] = damageOf(board, e, t);
+      if (d.k[t].Team == team && inPlay(d.k[t]) && damage_[e][t] < 0) {
+        if (breathe) breathe();
+        damage_[e][t] = damageOf(board, e, t);
+      }
   }
 }
 

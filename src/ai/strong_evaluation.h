@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 
 #include "ai/ai_common.h"
 #include "ai/trial_board.h"
@@ -40,8 +41,9 @@ class Threats {
   // Forget the damage table (a new phase: positions and buffs have changed).
   void beginPhase();
   // Zones of the other side's units from the live position, and the damage
-  // of every pair not yet known. Uses (and leaves dirty) the trial board.
-  void build(TrialBoard& board, const Battle& live, i32 team);
+  // of every pair not yet known. Uses (and leaves dirty) the trial board;
+  // `breathe` runs between pairs, so that a window keeps handling its events.
+  void build(TrialBoard& board, const Battle& live, i32 team, const std::function<void()>& breathe);
   // The worth the other side can take from `team` on the position of `after`.
   v64 expectedLoss(const TrialBoard& after, i32 team) const;
 

@@ -42,6 +42,7 @@ void StrongOpponent::playPhase() {
   if (b_.battleResult > Running) return;
   Tsyori& s = b_.s;
   board_.refresh(b_);
+  if (rules_.breathe) rules_.breathe();
   threats_.beginPhase();
   std::fill(done_.begin(), done_.end(), false);
   Simulation trials(s);
@@ -154,7 +155,7 @@ StrongOpponent::Choice StrongOpponent::decide() {
   Choice best;
   const i32 team = b_.phaseTeam;
   b_.setHosei();
-  threats_.build(board_, b_, team);
+  threats_.build(board_, b_, team, rules_.breathe);
   board_.reset(b_);
   const v64 standing = score(team, 0);
   for (int u = 0; u <= b_.s.lastUnit; ++u) {
