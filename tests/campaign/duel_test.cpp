@@ -18,7 +18,9 @@ TEST(DuelMap, EveryCellMatchesItsMirrorAndSideZerosHalfIsKept) {
   for (int x = 0; x < kMapW; ++x)
     for (int y = 0; y < kMapH; ++y) {
       EXPECT_EQ(s.terrain[x][y], s.terrain[s.maxX - x][s.maxY - y]) << x << "," << y;
-      if (x < kMapW / 2) EXPECT_EQ(s.terrain[x][y], before[x][y]) << x << "," << y;  // side 0's master starts at (2, 2)
+      if (x < kMapW / 2) {  // side 0's master starts at (2, 2)
+        EXPECT_EQ(s.terrain[x][y], before[x][y]) << x << "," << y;
+      }
     }
 }
 
