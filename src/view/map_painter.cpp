@@ -93,37 +93,6 @@ void paintDestinationFrame(QPainter& p, int x, int y) {
 
 }  // namespace
 
-void paintBars(QPainter& p, const Tkst& unit, int px, int py, int dx, QColor framePen) {
-  p.save();
-  p.setPen(QPen(framePen, 1));
-  p.setBrush(QColor(0xff, 0x80, 0x80));
-  p.drawRect(px + 17 + dx, py + 42, 40, 4);
-  p.drawRect(px + 17 + dx, py + 50, 40, 4);
-  p.setPen(Qt::NoPen);
-  if (unit.HP > 0 && unit.HPMax > 0)
-    p.fillRect(px + 18 + dx, py + 43, std::min(40, unit.HP * 40 / unit.HPMax), 4, QColor(0x00, 0xff, 0x80));
-  if (unit.SP > 0 && unit.SPMax > 0)
-    p.fillRect(px + 18 + dx, py + 51, std::min(40, unit.SP * 40 / unit.SPMax), 4, QColor(0x00, 0xff, 0xff));
-  p.setFont(style::font(10, true));
-  for (int pass = 0; pass < 2; ++pass) {  // a dark outline keeps the numbers readable on any picture
-    p.setPen(pass == 0 ? QColor(0, 0, 0, 170) : QColor(0xf0, 0xf0, 0xf0));
-    const int o = pass == 0 ? 1 : 0;
-    p.drawText(QRect(px + 1 + dx + o, py + 37 + o, 16, 11), Qt::AlignRight | Qt::AlignVCenter, QString::number(unit.HP));
-    p.drawText(QRect(px + 1 + dx + o, py + 45 + o, 16, 11), Qt::AlignRight | Qt::AlignVCenter, QString::number(unit.SP));
-  }
-  p.restore();
-}
-
-void paintSpent(QPainter& p, const BattleArt& art, const Tkst& unit, int px, int py) {
-  const QImage& marker = art.bitmap(BattleArt::kSpentMarker);
-  const struct {
-    bool spent;
-    int qx, qy;
-  } quarters[] = {{unit.MoveN < 1, 0, 0}, {unit.SkillN < 1, 30, 0}, {unit.SummonN < 1, 0, 30}, {unit.SpecialN < 1, 30, 30}};
-  for (const auto& q : quarters)
-    if (q.spent) p.drawImage(QPoint(px + q.qx, py + q.qy), marker, QRect(q.qx, q.qy, 30, 30));
-}
-
 void paintUnit(QPainter& p, const Battle& b, const BattleArt& art, const BoardMarks& marks, int u, int px, int py) {
   const Tkst& unit = b.d.k[u];
   if (unit.State == OnField) {
@@ -133,6 +102,7 @@ void paintUnit(QPainter& p, const Battle& b, const BattleArt& art, const BoardMa
   } else {
     return;
   }
+  p.drawImage(px, py, token::teamMark(unit.Team));
   if (marks.showSide) {
     p.save();
     p.setPen(QPen(unit.Team == 1 ? style::kFrameTeam1 : style::kFrameTeam2, 1));
@@ -140,7 +110,12 @@ void paintUnit(QPainter& p, const Battle& b, const BattleArt& art, const BoardMa
     p.drawRect(px, py, kCell - 1, kCell - 1);
     p.restore();
   }
-  if (unit.State != OnField) return;
+  if (unit.State != OnField) {
+    // Like the creature list, only the player's own circles tell how long they still take.
+    if (unit.Team == 1) paintCountdown(p, unit, px, py);
+    return;
+  }
+  paintStatusMark(p, unit, px, py);
   if (marks.showSpent && b.turn > 0 && unit.Team == b.phaseTeam) paintSpent(p, art, unit, px, py);
   if (marks.showHpSp) paintBars(p, unit, px, py, 0, Qt::white);
 }

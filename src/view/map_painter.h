@@ -9,6 +9,7 @@
 #include "rules/battle.h"
 #include "view/battle_art.h"
 #include "view/board_marks.h"
+#include "view/token_marks.h"
 
 namespace sorvane {
 
@@ -18,15 +19,9 @@ inline constexpr int kFieldWidth = kMapW * kCell, kFieldHeight = kMapH * kCell;
 // The whole picture, layer by layer.
 void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const BoardMarks& marks);
 
-// One unit's cell as the battlefield draws it (picture or circle, frame,
-// markers, bars), at picture position (px, py).
+// One unit's cell as the battlefield draws it (picture or circle, team ring,
+// frame, marks and bars as token_marks.h places them), at picture position (px, py).
 void paintUnit(QPainter& p, const Battle& b, const BattleArt& art, const BoardMarks& marks, int u, int px, int py);
-
-// HP and SP bars with their numbers; `dx` shifts them (the creature list draws them one pixel left).
-void paintBars(QPainter& p, const Tkst& unit, int px, int py, int dx, QColor framePen);
-
-// The four spent-action quarters of the marker picture.
-void paintSpent(QPainter& p, const BattleArt& art, const Tkst& unit, int px, int py);
 
 // Where the 400 x 80 confirmation picture of chosen cell (cellX, cellY) goes
 // in the visible view scrolled to `scroll`: above the cell (below it near the

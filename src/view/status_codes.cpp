@@ -87,6 +87,12 @@ QString statusCodes(const Tkst& unit) { return layOut(unit, kPanel); }
 
 QString listStatusCodes(const Tkst& unit) { return QStringLiteral("状態:") + layOut(unit, kList); }
 
+QString firstAilmentCode(const Tkst& unit) {
+  for (int i = 0; i < kAilmentCount; ++i)
+    if (unit.status(i) > 0) return QString::fromUtf8(kStatusRows[static_cast<std::size_t>(i)].code);
+  return {};
+}
+
 QString statusHints(const Tkst& unit) {
   QStringList lines;
   for (int i = 0; i < kStatusCount; ++i)

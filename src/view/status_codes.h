@@ -13,6 +13,8 @@ struct Tkst;
 QString statusCodes(const Tkst& unit);
 // "状態:毒凍…" with line breaks where a list slot's width runs out.
 QString listStatusCodes(const Tkst& unit);
+// The code of the unit's first ailment, for the mark on its token; "" without one.
+QString firstAilmentCode(const Tkst& unit);
 // One hint line per status the unit has.
 QString statusHints(const Tkst& unit);
 
