@@ -402,6 +402,10 @@ void BattlePage::popUpMenu(int u) {
 void BattlePage::endPhase() {
   if (!endButton_->isEnabled()) return;
   if (menu_) menu_->hide();
+  // One stray click on ターンエンド would give the whole phase away.
+  if (confirmEndPhase && nextActor(0) >= 0 &&
+      !session_.presenter().question("まだ行動できるユニットがいます。\rターンを終了しますか？"))
+    return;
   order([this] { flow_.endPhase(); });
 }
 
@@ -428,22 +432,27 @@ void BattlePage::nextUnit() {
   Battle& b = session_.battle();
   if (locked_ || b.busy > 0 || b.phaseTeam != 1 || b.battleResult != Running) return;
   const int start = b.pickMode != 0 || b.s.selUnit < 0 ? 0 : b.s.selUnit + 1;
+  const int u = nextActor(start);
+  int x = 0, y = 0;
+  if (u < 0 || !b.findCell(b.s.unitAt, u, x, y)) return;
+  if (menu_) menu_->hide();
+  if (b.pickMode != 0) flow_.cancel();
+  centreOn(x, y);
+  status_->showUnit(u);
+  flow_.openUnitMenu(u);
+}
+
+int BattlePage::nextActor(int from) const {
+  const Battle& b = session_.battle();
   for (int n = 0; n < kUnitCount; ++n) {
-    const int u = (start + n) % kUnitCount;
+    const int u = (from + n) % kUnitCount;
     if (u > b.s.lastUnit) continue;
     const Tkst& unit = b.d.k[u];
     if (unit.Team != 1 || unit.State != OnField) continue;
-    if (!(b.canMove(u) || b.canUseSkills(u) || (unit.Kind == KindMaster && b.canSummon(u)) || b.canUseSpecial(u)))
-      continue;
-    if (menu_) menu_->hide();
-    if (b.pickMode != 0) flow_.cancel();
-    int x = 0, y = 0;
-    if (!b.findCell(b.s.unitAt, u, x, y)) continue;
-    centreOn(x, y);
-    status_->showUnit(u);
-    flow_.openUnitMenu(u);
-    return;
+    if (b.canMove(u) || b.canUseSkills(u) || (unit.Kind == KindMaster && b.canSummon(u)) || b.canUseSpecial(u))
+      return u;
   }
+  return -1;
 }
 
 void BattlePage::computeThreats() {

@@ -67,9 +67,10 @@ class BattlePage : public QWidget {
 
   // The "設定" button: the window shows its choices at `at` (global position).
   std::function<void(QPoint at)> openSettings;
+  bool confirmEndPhase = false;
 
   // Keyboard and button actions (also bound to keys).
-  void endPhase();
+  void endPhase();  // asks first while own units can still act, when confirmEndPhase is on
   void surrender();
   void undo();
   void cancel();          // as a right press
@@ -81,6 +82,8 @@ class BattlePage : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The first own unit from index `from` on (wrapping) that can still act this phase; -1 none.
+  int nextActor(int from) const;
   void fieldPressed(Qt::MouseButton button, int x, int y);
   void minimapPressed(Qt::MouseButton button, int x, int y);
   void listPressed(Qt::MouseButton button, int u);

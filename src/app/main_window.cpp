@@ -61,6 +61,7 @@ void MainWindow::applySettings() {
   marks.showSide = settings_.showSide;
   marks.showSpent = settings_.showSpent;
   marks.showHpSp = settings_.showHpSp;
+  battle_->confirmEndPhase = settings_.confirmEndPhase;
   // The drawing setting (描写速度), not the animation speed: it tints the reach
   // lightly and leaves out the confirmation pictures.
   marks.fastDraw = session_.campaign().settings.fastDrawing;
@@ -95,6 +96,8 @@ void MainWindow::settingsMenu(QPoint at) {
     choice(speed, QString::fromUtf8(name), settings_.speed == value, [this, v = value] { settings_.speed = v; });
   choice(nullptr, QStringLiteral("敵フェイズの演出を省略"), settings_.skipComputerAnimations,
          [this] { settings_.skipComputerAnimations = !settings_.skipComputerAnimations; });
+  choice(nullptr, QStringLiteral("行動できるユニットが残る時はターンエンドを確認"), settings_.confirmEndPhase,
+         [this] { settings_.confirmEndPhase = !settings_.confirmEndPhase; });
   menu->addSection(QStringLiteral("戦場の表示"));
   choice(nullptr, QStringLiteral("敵味方を識別する"), settings_.showSide, [this] { settings_.showSide = !settings_.showSide; });
   choice(nullptr, QStringLiteral("行動済みを表示する"), settings_.showSpent, [this] { settings_.showSpent = !settings_.showSpent; });

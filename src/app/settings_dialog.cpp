@@ -106,6 +106,10 @@ SettingsDialog::SettingsDialog(const Settings& settings, const WindowSettings& w
   skipEnemy_ = pair(QStringLiteral("敵フェイズの演出"), QStringLiteral("見る"), QStringLiteral("省略"),
                     window.skipComputerAnimations, 4, 1);
   aiLevel_ = pair(QStringLiteral("敵の強さ"), QStringLiteral("ふつう"), QStringLiteral("つよい"), settings.aiLevel == 1, 6, 0);
+  confirmEnd_ = pair(QStringLiteral("ターンエンドの確認"), QStringLiteral("しない"), QStringLiteral("する"),
+                     window.confirmEndPhase, 6, 1);
+  confirmEnd_->button(1)->parentWidget()->setToolTip(
+      QStringLiteral("まだ行動できるユニットがいる時、ターンエンドの前に確認する"));
   addStoryBox(grid, 0);
   grid->setColumnMinimumWidth(0, 224);  // the longest box titles stay whole
 
@@ -192,6 +196,7 @@ WindowSettings SettingsDialog::windowSettings() const {
   w.scale = static_cast<SceneScale>(scale_->checkedId());
   w.speed = static_cast<AnimationSpeed>(speed_->checkedId());
   w.skipComputerAnimations = skipEnemy_->checkedId() == 1;
+  w.confirmEndPhase = confirmEnd_->checkedId() == 1;
   w.story.bytesPerTick = kTextSpeeds[textSpeed_->checkedId()];
   w.story.autoAdvance = autoAdvance_->checkedId() == 1;
   w.story.ctrlSkipsUnread = ctrlUnread_->checkedId() == 1;

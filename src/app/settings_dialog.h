@@ -46,7 +46,7 @@ class SettingsDialog : public QDialog {
   Settings base_;
   WindowSettings window_;
   QButtonGroup *bfh_{}, *bfs_{}, *bfc_{}, *klh_{}, *kls_{}, *oto_{}, *efc_{}, *scale_{}, *speed_{};
-  QButtonGroup *frame_{}, *textSpeed_{}, *autoAdvance_{}, *ctrlUnread_{}, *skipStory_{}, *skipEnemy_{};
+  QButtonGroup *frame_{}, *textSpeed_{}, *autoAdvance_{}, *ctrlUnread_{}, *skipStory_{}, *skipEnemy_{}, *confirmEnd_{};
   QButtonGroup* aiLevel_{};
   QSlider *music_, *effects_;
   QListWidget* fonts_;

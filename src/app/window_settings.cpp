@@ -18,6 +18,7 @@ void loadWindowSettings(const std::filesystem::path& file, WindowSettings& setti
   settings.scale = static_cast<SceneScale>(clamped(ini, "scale", int(settings.scale), 0, 2));
   settings.speed = static_cast<AnimationSpeed>(clamped(ini, "speed", int(settings.speed), 0, 2));
   settings.skipComputerAnimations = ini.value("skipComputerAnimations", settings.skipComputerAnimations).toBool();
+  settings.confirmEndPhase = ini.value("confirmEndPhase", settings.confirmEndPhase).toBool();
   story::StorySettings& story = settings.story;
   story.bytesPerTick = clamped(ini, "storyTextSpeed", story.bytesPerTick, 0, 8);
   story.autoAdvance = ini.value("storyAutoAdvance", story.autoAdvance).toBool();
@@ -30,6 +31,7 @@ void saveWindowSettings(const std::filesystem::path& file, const WindowSettings&
   ini.setValue("scale", static_cast<int>(settings.scale));
   ini.setValue("speed", static_cast<int>(settings.speed));
   ini.setValue("skipComputerAnimations", settings.skipComputerAnimations);
+  ini.setValue("confirmEndPhase", settings.confirmEndPhase);
   ini.setValue("storyTextSpeed", settings.story.bytesPerTick);
   ini.setValue("storyAutoAdvance", settings.story.autoAdvance);
   ini.setValue("storyCtrlSkipsUnread", settings.story.ctrlSkipsUnread);

@@ -18,6 +18,7 @@ struct WindowSettings {
   AnimationSpeed speed = AnimationSpeed::Normal;
   bool skipComputerAnimations = false;
   bool showSide = true, showSpent = true, showHpSp = true;
+  bool confirmEndPhase = true;  // ask before ending a phase in which own units can still act
   story::StorySettings story;  // text speed, auto-advance, Ctrl through unread pages, skipping scenes
 };
 

@@ -1,5 +1,5 @@
 // A game window on the offscreen platform, opened into story stage 0 with the
-// animations off, for the window's tests.
+// animations and the end-of-phase question off, for the window's tests.
 #pragma once
 
 #include <functional>
@@ -41,6 +41,7 @@ class AppFixture : public ::testing::Test {
     sounds = recorder.get();
     session = std::make_unique<GameSession>(SORVANE_GAME_DIR, std::move(recorder));
     settings.speed = AnimationSpeed::Instant;
+    settings.confirmEndPhase = false;  // the tests that need the question turn it on
     window = std::make_unique<MainWindow>(*session, *art, settings);
     session->setUpStage(0, 1);
     window->showPage(Page::Battle);

@@ -147,6 +147,27 @@ TEST_F(CommandFlowTest, EndPhaseLetsTheComputerPlayAndHandsThePhaseBack) {
   }
 }
 
+TEST_F(CommandFlowTest, EndPhaseAsksFirstOnlyWhileOwnUnitsCanStillAct) {
+  page().confirmEndPhase = true;
+  const i32 turn = b().turn;
+  {
+    AnswerNo no;
+    page().endPhase();  // the master can still act: asked, and declined
+  }
+  EXPECT_EQ(b().turn, turn);
+  EXPECT_EQ(b().phaseTeam, 1);
+
+  for (int u = 0; u <= b().s.lastUnit; ++u)
+    if (b().d.k[u].Team == 1) b().d.k[u].MoveN = b().d.k[u].SkillN = b().d.k[u].SummonN = b().d.k[u].SpecialN = 0;
+  {
+    AnswerNo no;  // a question now would be declined and keep the phase
+    page().endPhase();
+  }
+  if (b().battleResult == Running) {
+    EXPECT_EQ(b().turn, turn + 1);
+  }
+}
+
 TEST_F(CommandFlowTest, UndoRestoresTheExactPosition) {
   const std::uint64_t before = hash();
   const auto [ux, uy] = cellOf(kPlayerMaster);
