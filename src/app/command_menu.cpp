@@ -14,6 +14,30 @@ std::string menuName(std::string_view name) {
   return shown;
 }
 
+std::string blockedHint(Blocked why) {
+  switch (why) {
+    case Blocked::No: return {};
+    case Blocked::Stone: return "[石化]中は何もできない";
+    case Blocked::Asleep: return "[睡眠]中は何もできない";
+    case Blocked::Controlled: return "[完全操作]のクリーチャーが代わりに移動と技を行う";
+    case Blocked::Immobile: return "[移動不能]で移動できない";
+    case Blocked::SkillSeal: return "[技不能]で技が使えない";
+    case Blocked::SummonSeal: return "[封魔]で召喚できない";
+    case Blocked::MovedAlready: return "このフェイズの移動は済んでいる";
+    case Blocked::SkillsSpent: return "このフェイズの技は使い終えた";
+    case Blocked::SummonsSpent: return "このフェイズの召喚は済んでいる";
+    case Blocked::SpecialSpent: return "このフェイズの特殊は使い終えた";
+    case Blocked::NoUsesLeft: return "この戦闘で使える回数が残っていない";
+    case Blocked::EmptySlot: return "空き";
+    case Blocked::MasterSp: return "SPが足りない（マスターはコストより多くのSPが要る）";
+    case Blocked::Dead: return "倒されている";
+    case Blocked::AlreadyOut: return "召喚中か召喚済み";
+    case Blocked::Capacity: return "召喚キャパが足りない（サイドの上限は5）";
+    case Blocked::SameType: return "同じ種類のクリーチャーが出ている";
+  }
+  return {};
+}
+
 CommandMenu buildCommandMenu(Battle& b, int u) {
   CommandMenu menu;
   menu.unit = u;
@@ -36,7 +60,9 @@ CommandMenu buildCommandMenu(Battle& b, int u) {
                   std::to_string(w.Area) + "    SP" + std::to_string(w.Cost);
       if (id > 0) e.icon = w.Elem + (w.Special ? 0 : 7);
     }
-    e.enabled = b.canUseSkill(u, static_cast<int>(s));
+    const Blocked why = b.skillBlocked(u, static_cast<int>(s));
+    e.enabled = why == Blocked::No;
+    e.why = blockedHint(why);
     menu.skills.push_back(e);
   }
 
@@ -50,6 +76,7 @@ CommandMenu buildCommandMenu(Battle& b, int u) {
                   "\tSP" + std::to_string(prediction.cost);
       e.icon = c.Type == 0 ? -1 : c.Elem;
       e.enabled = prediction.allowed;
+      e.why = blockedHint(prediction.why);
       menu.creatures.push_back(e);
     }
   }
@@ -57,14 +84,23 @@ CommandMenu buildCommandMenu(Battle& b, int u) {
   if (menu.showSpecial && unit.TU > 0 && unit.TU < kSpecialCount) {
     menu.special.caption = menuName(b.d.specials[static_cast<std::size_t>(unit.TU)].Name) + "\t @" + std::to_string(unit.TUN);
     menu.special.enabled = unit.TUN >= 1;
+    if (!menu.special.enabled) menu.special.why = blockedHint(Blocked::NoUsesLeft);
   }
 
-  menu.moveEnabled = b.canMove(u);
-  menu.skillsEnabled = b.canUseSkills(u);
-  menu.summonEnabled = master && b.canSummon(u);
+  const Blocked move = b.moveBlocked(u), skills = b.skillsBlocked(u), special = b.specialBlocked(u);
+  menu.moveEnabled = move == Blocked::No;
+  menu.moveWhy = blockedHint(move);
+  menu.skillsEnabled = skills == Blocked::No;
+  menu.skillsWhy = blockedHint(skills);
+  if (master) {
+    const Blocked summon = b.summonBlocked(u);
+    menu.summonEnabled = summon == Blocked::No;
+    menu.summonWhy = blockedHint(summon);
+  }
   // 特殊 opens whenever the unit may still use its ability this phase; its one
   // entry says whether uses are left.
-  menu.specialEnabled = menu.showSpecial && unit.SpecialN >= 1 && unit.Sleep <= 0 && unit.Stone <= 0;
+  menu.specialEnabled = menu.showSpecial && (special == Blocked::No || special == Blocked::NoUsesLeft);
+  if (!menu.specialEnabled && menu.showSpecial) menu.specialWhy = blockedHint(special);
   return menu;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/command_blocks.h"
+
 namespace sorvane {
 
 class Battle;
@@ -16,16 +18,21 @@ struct MenuEntry {
   int icon = -1;        // element icon: 0..6 special, 7..13 physical; -1 none
   bool enabled = false;
   int tag = 0;          // skill slot, creature slot 1..6
+  std::string why;      // the hint of a disabled entry: why it cannot be chosen now
 };
 
 struct CommandMenu {
   int unit = -1;
   bool moveEnabled = false, skillsEnabled = false, summonEnabled = false, specialEnabled = false;
+  std::string moveWhy, skillsWhy, summonWhy, specialWhy;  // hints of the disabled commands
   bool showSummon = false, showSpecial = false, showReturn = false;
   std::vector<MenuEntry> skills;     // 8 for a master, 5 for the others
   std::vector<MenuEntry> creatures;  // masters only: slots 1..6
   MenuEntry special;
 };
+
+// The hint a disabled entry gives for `why` ("" for Blocked::No).
+std::string blockedHint(Blocked why);
 
 // Builds the menu of unit u (its effective stats are brought up to date first).
 CommandMenu buildCommandMenu(Battle& b, int u);

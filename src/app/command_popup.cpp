@@ -75,7 +75,13 @@ std::vector<QString> table(const std::vector<MenuEntry>& entries) {
 QAction* addEntry(QMenu* to, const MenuEntry& e, const QString& text, bool on) {
   QAction* a = to->addAction(elementIcon(e.icon), text);
   a->setEnabled(on && e.enabled);
+  if (!e.enabled) a->setToolTip(style::text(e.why));
   return a;
+}
+
+// A grey entry says why in its hint.
+void explain(QAction* a, bool enabled, const std::string& why) {
+  if (!enabled) a->setToolTip(style::text(why));
 }
 
 }  // namespace
@@ -85,15 +91,19 @@ QMenu* makeCommandPopup(const CommandMenu& menu, CommandFlow& flow, const Battle
   root->setStyleSheet(QString::fromLatin1(kMenuStyle));
   root->setFont(style::font(13));
   root->setAttribute(Qt::WA_DeleteOnClose, false);
+  root->setToolTipsVisible(true);
 
   QAction* move = root->addAction(QStringLiteral("移動"));
   move->setEnabled(menu.moveEnabled);
+  explain(move, menu.moveEnabled, menu.moveWhy);
   QObject::connect(move, &QAction::triggered, root, [&flow] { flow.chooseMove(); });
 
   QMenu* skills = root->addMenu(QStringLiteral("技"));
   skills->setStyleSheet(root->styleSheet());
   skills->setFont(style::monoFont(13));
   skills->setEnabled(menu.skillsEnabled);
+  skills->setToolTipsVisible(true);
+  explain(skills->menuAction(), menu.skillsEnabled, menu.skillsWhy);
   const std::vector<QString> skillRows = table(menu.skills);
   for (std::size_t i = 0; i < menu.skills.size(); ++i) {
     const MenuEntry& e = menu.skills[i];
@@ -106,6 +116,8 @@ QMenu* makeCommandPopup(const CommandMenu& menu, CommandFlow& flow, const Battle
     creatures->setStyleSheet(root->styleSheet());
     creatures->setFont(style::monoFont(13));
     creatures->setEnabled(menu.summonEnabled);
+    creatures->setToolTipsVisible(true);
+    explain(creatures->menuAction(), menu.summonEnabled, menu.summonWhy);
     const std::vector<QString> rows = table(menu.creatures);
     for (std::size_t i = 0; i < menu.creatures.size(); ++i) {
       const MenuEntry& e = menu.creatures[i];
@@ -119,6 +131,8 @@ QMenu* makeCommandPopup(const CommandMenu& menu, CommandFlow& flow, const Battle
     special->setStyleSheet(root->styleSheet());
     special->setFont(style::monoFont(13));
     special->setEnabled(menu.specialEnabled);
+    special->setToolTipsVisible(true);
+    explain(special->menuAction(), menu.specialEnabled, menu.specialWhy);
     QAction* a = addEntry(special, menu.special, table({menu.special}).front(), menu.specialEnabled);
     QObject::connect(a, &QAction::triggered, root, [&flow] { flow.chooseSpecial(); });
   }

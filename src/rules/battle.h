@@ -30,6 +30,7 @@
 #include <string>
 
 #include "data/syori.h"
+#include "rules/command_blocks.h"
 #include "rules/mode_scopes.h"
 #include "rules/presenter.h"
 
@@ -45,6 +46,7 @@ using OpponentPhase = std::function<void(Battle&)>;
 // A summon as the command menu predicts it (time and cost clamped at 0).
 struct SummonPrediction {
   bool allowed = false;
+  Blocked why = Blocked::EmptySlot;  // what forbids it, Blocked::No when allowed
   i32 time = 0;
   i32 cost = 0;
 };
@@ -264,12 +266,18 @@ class Battle {
   void restartBattle();
 
   // --- Command availability (commands.cpp) ---------------------------------
-  bool canMove(int u) const;
-  bool canUseSkills(int u) const;
-  bool canUseSkill(int u, int slot) const;
-  bool canSummon(int master) const;
+  bool canMove(int u) const { return moveBlocked(u) == Blocked::No; }
+  bool canUseSkills(int u) const { return skillsBlocked(u) == Blocked::No; }
+  bool canUseSkill(int u, int slot) const { return skillBlocked(u, slot) == Blocked::No; }
+  bool canSummon(int master) const { return summonBlocked(master) == Blocked::No; }
   bool canReturn(int u) const;
-  bool canUseSpecial(int u) const;
+  bool canUseSpecial(int u) const { return specialBlocked(u) == Blocked::No; }
+  // What stands in the way, the unit's state first, then what it has spent.
+  Blocked moveBlocked(int u) const;
+  Blocked skillsBlocked(int u) const;
+  Blocked skillBlocked(int u, int slot) const;  // the one skill only, not the 技 command
+  Blocked summonBlocked(int master) const;
+  Blocked specialBlocked(int u) const;
   // After skillArea / specialArea: does the area hold something to act on?
   bool skillTargetAccepted() const;
   bool specialTargetAccepted() const;

@@ -15,7 +15,6 @@ namespace {
 constexpr i32 kAnyCell = 0, kEmptyCell = 1, kUnitCell = 2, kOwnMasterCell = 3, kGolemCell = 4;
 
 bool validUnit(int u) { return u >= 0 && u < kUnitCount; }
-bool asleepOrStone(const Tkst& u) { return u.Sleep > 0 || u.Stone > 0; }
 
 // An on-field unit holding [完全操作] whose master is u takes u's moves and skills.
 bool underFullControl(const Battle& b, int u) {
@@ -27,43 +26,61 @@ bool underFullControl(const Battle& b, int u) {
   return false;
 }
 
+// A petrified or sleeping unit does nothing, and one whose servant holds
+// [完全操作] leaves its moves and skills to it.
+Blocked stateBlocks(const Battle& b, int u, bool control) {
+  const Tkst& unit = b.d.k[u];
+  if (unit.Stone > 0) return Blocked::Stone;
+  if (unit.Sleep > 0) return Blocked::Asleep;
+  if (control && underFullControl(b, u)) return Blocked::Controlled;
+  return Blocked::No;
+}
+
 }  // namespace
 
-bool Battle::canMove(int u) const {
-  if (!validUnit(u)) return false;
+Blocked Battle::moveBlocked(int u) const {
+  if (!validUnit(u)) return Blocked::EmptySlot;
   const Tkst& unit = d.k[u];
-  return unit.MoveN >= 1 && unit.Immobile <= 0 && !asleepOrStone(unit) && !underFullControl(*this, u);
+  if (const Blocked why = stateBlocks(*this, u, true); why != Blocked::No) return why;
+  if (unit.Immobile > 0) return Blocked::Immobile;
+  return unit.MoveN >= 1 ? Blocked::No : Blocked::MovedAlready;
 }
 
-bool Battle::canUseSkills(int u) const {
-  if (!validUnit(u)) return false;
+Blocked Battle::skillsBlocked(int u) const {
+  if (!validUnit(u)) return Blocked::EmptySlot;
   const Tkst& unit = d.k[u];
-  return unit.SkillN >= 1 && unit.SkillSeal <= 0 && !asleepOrStone(unit) && !underFullControl(*this, u);
+  if (const Blocked why = stateBlocks(*this, u, true); why != Blocked::No) return why;
+  if (unit.SkillSeal > 0) return Blocked::SkillSeal;
+  return unit.SkillN >= 1 ? Blocked::No : Blocked::SkillsSpent;
 }
 
-bool Battle::canUseSkill(int u, int slot) const {
-  if (!validUnit(u)) return false;
+Blocked Battle::skillBlocked(int u, int slot) const {
+  if (!validUnit(u)) return Blocked::EmptySlot;
   const Tkst& unit = d.k[u];
-  if (slot < 0 || static_cast<std::size_t>(slot) >= unit.W.size()) return false;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= unit.W.size()) return Blocked::EmptySlot;
   const i32 id = unit.W[slot];
-  if (id <= 0 || id >= kSkillCount) return false;
+  if (id <= 0 || id >= kSkillCount) return Blocked::EmptySlot;
   // A master cannot spend its last SP; any other unit may, and dies paying.
-  if (unit.Kind == KindMaster && skill(id).Cost >= unit.SP) return false;
-  return true;
+  if (unit.Kind == KindMaster && skill(id).Cost >= unit.SP) return Blocked::MasterSp;
+  return Blocked::No;
 }
 
-bool Battle::canSummon(int master) const {
-  if (!validUnit(master)) return false;
+Blocked Battle::summonBlocked(int master) const {
+  if (!validUnit(master) || d.k[master].Kind != KindMaster) return Blocked::EmptySlot;
   const Tkst& unit = d.k[master];
-  return unit.Kind == KindMaster && unit.SummonN >= 1 && unit.SummonSeal <= 0 && !asleepOrStone(unit);
+  if (const Blocked why = stateBlocks(*this, master, false); why != Blocked::No) return why;
+  if (unit.SummonSeal > 0) return Blocked::SummonSeal;
+  return unit.SummonN >= 1 ? Blocked::No : Blocked::SummonsSpent;
 }
 
 bool Battle::canReturn(int u) const { return validUnit(u) && d.k[u].Kind != KindMaster; }
 
-bool Battle::canUseSpecial(int u) const {
-  if (!validUnit(u)) return false;
+Blocked Battle::specialBlocked(int u) const {
+  if (!validUnit(u) || d.k[u].TU == 0) return Blocked::EmptySlot;
   const Tkst& unit = d.k[u];
-  return unit.TU != 0 && unit.SpecialN >= 1 && unit.TUN >= 1 && !asleepOrStone(unit);
+  if (const Blocked why = stateBlocks(*this, u, false); why != Blocked::No) return why;
+  if (unit.SpecialN < 1) return Blocked::SpecialSpent;
+  return unit.TUN >= 1 ? Blocked::No : Blocked::NoUsesLeft;
 }
 
 bool Battle::skillTargetAccepted() const {

@@ -109,9 +109,16 @@ SummonPrediction Battle::predictSummon(int master, int slot) const {
   p.time = time < 0 ? 0 : time;
   p.cost = cost < 0 ? 0 : cost;
 
-  p.allowed = c.Type != 0 && c.State == Waiting && p.cost < m.SP &&
-              capacityInUse(*this, m.Team) + c.SumK <= kTeamCapacity && !typeAlreadyOut(*this, m.Team, c.Type) &&
-              masterMaySummon(m);
+  // The master's own state first, as the 召喚 command gives it.
+  if (!masterMaySummon(m)) p.why = summonBlocked(master);
+  else if (c.Type == 0) p.why = Blocked::EmptySlot;
+  else if (c.State == Dead) p.why = Blocked::Dead;
+  else if (c.State != Waiting) p.why = Blocked::AlreadyOut;
+  else if (p.cost >= m.SP) p.why = Blocked::MasterSp;
+  else if (capacityInUse(*this, m.Team) + c.SumK > kTeamCapacity) p.why = Blocked::Capacity;
+  else if (typeAlreadyOut(*this, m.Team, c.Type)) p.why = Blocked::SameType;
+  else p.why = Blocked::No;
+  p.allowed = p.why == Blocked::No;
   return p;
 }
 

@@ -1,6 +1,8 @@
 // The command menu: names padded when short, half-width when long, counted
 // in bytes of the game's text encoding; which entries are listed and which
-// can be chosen.
+// can be chosen, and why not.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -73,6 +75,54 @@ TEST_F(CommandMenuTest, SpecialOpensWhileTheUnitMayUseItsAbilityAndOnlyItsEntryC
     EXPECT_EQ(menu.specialEnabled, c.menuOpen) << c.specialN << " " << c.uses;
     EXPECT_EQ(menu.special.enabled, c.entryEnabled) << c.specialN << " " << c.uses;
   }
+}
+
+TEST_F(CommandMenuTest, GreyEntriesSayWhyInTheirHints) {
+  const struct {
+    const char* what;
+    std::function<void(Tkst&)> set;
+    std::string CommandMenu::* hint;  // the command's hint, or null for the entry checked below
+    const char* says;
+  } cases[] = {
+      {"petrified", [](Tkst& m) { m.Stone = 2; }, &CommandMenu::moveWhy, "[石化]"},
+      {"asleep", [](Tkst& m) { m.Sleep = 1; }, &CommandMenu::summonWhy, "[睡眠]"},
+      {"skills sealed", [](Tkst& m) { m.SkillSeal = 1; }, &CommandMenu::skillsWhy, "[技不能]"},
+      {"summons sealed", [](Tkst& m) { m.SummonSeal = 1; }, &CommandMenu::summonWhy, "[封魔]"},
+      {"moved", [](Tkst& m) { m.MoveN = 0; }, &CommandMenu::moveWhy, "移動は済んでいる"},
+      {"summoned", [](Tkst& m) { m.SummonN = 0; }, &CommandMenu::summonWhy, "召喚は済んでいる"},
+  };
+  for (const auto& c : cases) {
+    const Tkst saved = b().d.k[kPlayerMaster];
+    c.set(b().d.k[kPlayerMaster]);
+    const CommandMenu menu = buildCommandMenu(b(), kPlayerMaster);
+    EXPECT_NE((menu.*c.hint).find(c.says), std::string::npos) << c.what << ": " << menu.*c.hint;
+    b().d.k[kPlayerMaster] = saved;
+  }
+
+  // A skill costing exactly the master's SP: a master must keep one.
+  Tkst& master = b().d.k[kPlayerMaster];
+  master.SP = b().skill(master.W[0]).Cost;
+  CommandMenu menu = buildCommandMenu(b(), kPlayerMaster);
+  EXPECT_FALSE(menu.skills[0].enabled);
+  EXPECT_NE(menu.skills[0].why.find("マスターはコストより多くのSP"), std::string::npos) << menu.skills[0].why;
+  EXPECT_TRUE(menu.moveWhy.empty()) << "an available command gives no reason";
+
+  // A creature already out says so in its entry.
+  b().d.k[kPlayerMaster + 1].State = OnField;
+  menu = buildCommandMenu(b(), kPlayerMaster);
+  EXPECT_FALSE(menu.creatures[0].enabled);
+  EXPECT_EQ(menu.creatures[0].why, blockedHint(Blocked::AlreadyOut));
+}
+
+TEST_F(CommandMenuTest, TheOpenMenuShowsTheReasonAsTheGreyEntrysHint) {
+  b().d.k[kPlayerMaster].MoveN = 0;
+  flow().openUnitMenu(kPlayerMaster);
+  QMenu* menu = page().openMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->toolTipsVisible());
+  QAction* move = menu->actions().front();
+  EXPECT_FALSE(move->isEnabled());
+  EXPECT_EQ(move->toolTip(), QString::fromStdString(blockedHint(Blocked::MovedAlready)));
 }
 
 }  // namespace
