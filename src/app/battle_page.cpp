@@ -80,6 +80,8 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
   field_->move(0, 0);
   minimap_ = new MinimapView(b, art_, this);
   minimap_->move(kMinimapAt);
+  minimap_->setToolTip(QStringLiteral("クリックでその場所へ、右クリックでそのユニットのメニュー\n"
+                                      "枠線: 水色は味方の、桃色は敵のZOC (紫は両方)\nH: 戦場のマークの凡例"));
   status_ = new StatusPanel(b, art_, this);
   status_->move(kStatusAt);
   skillPanel_ = new SkillPanel(b, this);
@@ -130,6 +132,7 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
                                           "Esc  ひとつ戻る (右クリック)\n"
                                           "N / Tab  次に行動できるユニット\n"
                                           "T  全ての敵の移動範囲\n"
+                                          "H  マークの凡例\n"
                                           "Z  移動を取り消す\n"
                                           "矢印  画面のスクロール"),
                            QRect(6, 575, 70, 21));
@@ -484,6 +487,12 @@ void BattlePage::toggleThreats() {
   field_->refresh();
 }
 
+void BattlePage::toggleLegend() {
+  marks_.legendShown = !marks_.legendShown;
+  session_.presenter().SE(marks_.legendShown ? Sound::Open : Sound::Cancel);
+  field_->update();
+}
+
 void BattlePage::keyPressEvent(QKeyEvent* event) {
   const QPoint scroll = field_->scrollPos();
   switch (event->key()) {
@@ -492,6 +501,7 @@ void BattlePage::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_N:
     case Qt::Key_Tab: nextUnit(); break;
     case Qt::Key_T: toggleThreats(); break;
+    case Qt::Key_H: toggleLegend(); break;
     case Qt::Key_Z: undo(); break;
     case Qt::Key_Left: field_->setScrollPos(scroll - QPoint(kScrollStep, 0)); break;
     case Qt::Key_Right: field_->setScrollPos(scroll + QPoint(kScrollStep, 0)); break;

@@ -76,6 +76,7 @@ class BattlePage : public QWidget {
   void cancel();          // as a right press
   void nextUnit();        // the next own unit that can still act
   void toggleThreats();   // every opponent's reach at once
+  void toggleLegend();    // the key to the field's markings
 
  protected:
   void paintEvent(QPaintEvent* event) override;

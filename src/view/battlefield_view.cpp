@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "rules/battle.h"
+#include "view/board_legend.h"
 #include "view/map_painter.h"
 #include "view/view_style.h"
 
@@ -135,6 +136,7 @@ void BattlefieldView::paintEvent(QPaintEvent*) {
   p.resetTransform();
   paintConfirmation(p);
   paintPreview(p);
+  if (marks_.legendShown) paintLegend(p, art_, QPoint(kViewWidth - legendSize().width() - 6, 6));
   paintBannerLabel(p, banner_, kViewWidth);
 }
 

@@ -1,6 +1,6 @@
 // What the battlefield shows besides the game state: the ring picked with
 // the wheel, the framed cell with its confirmation picture, and the display
-// switches of the settings, and the opponents' threat view.
+// switches of the settings, and the opponents' threat view and the legend.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ struct BoardMarks {
   // The threat view of every opponent at once: the cells some opponent on
   // the field can reach this phase, or attack from there.
   bool threatsShown = false;
+  bool legendShown = false;  // the key to the markings, over the view
   Grid<byte> threatened{};
 };
 

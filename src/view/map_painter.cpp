@@ -19,10 +19,9 @@ void paintZones(QPainter& p, const Battle& b, const BattleArt& art, const BoardM
   const Tsyori& s = b.s;
   const bool ofTeam1 = b.d.k[s.selUnit].Team == 1;
   const MarginGrid& other = ofTeam1 ? s.zoc2 : s.zoc1;
-  const QImage& tint = art.bitmap(ofTeam1 ? BattleArt::kTeam2Tint : BattleArt::kTeam1Tint);
   for (int x = 0; x < kMapW; ++x)
     for (int y = 0; y < kMapH; ++y)
-      if (other(x, y)) p.drawImage(x * kCell, y * kCell, tint);
+      if (other(x, y)) paintZoneCell(p, art, ofTeam1 ? 2 : 1, x, y);
   if ((b.pickCommand == 6 || b.pickCommand == 8) && marks.pickIndex > 0) {
     const QImage& ring = art.bitmap(b.pickCommand == 8 ? BattleArt::kMoveRing : BattleArt::kThreatRing);
     for (int x = 0; x < kMapW; ++x)
@@ -54,27 +53,41 @@ void paintRange(QPainter& p, const Battle& b, const BattleArt& art, const BoardM
       for (int y = 0; y < kMapH; ++y)
         if (s.reachPath[x][y].empty()) dark += QRect(x * kCell, y * kCell, kCell, kCell);
     p.setClipRegion(dark);
-    p.fillRect(0, 0, kFieldWidth, kFieldHeight, QColor(8, 10, 16, 140));
+    p.fillRect(0, 0, kFieldWidth, kFieldHeight, kOutOfReach);
   }
   p.restore();
 }
 
 // Cells an opponent threatens: a red wash with a bright edge toward safe ground.
 void paintThreats(QPainter& p, const BoardMarks& marks) {
-  p.save();
-  const QColor wash(0xff, 0x40, 0x40, 70), edge(0xff, 0x70, 0x60, 220);
   auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < kMapW && y < kMapH && marks.threatened[x][y]; };
   for (int x = 0; x < kMapW; ++x)
-    for (int y = 0; y < kMapH; ++y) {
-      if (!marks.threatened[x][y]) continue;
-      const int px = x * kCell, py = y * kCell;
-      p.fillRect(px, py, kCell, kCell, wash);
-      p.setPen(QPen(edge, 2));
-      if (!at(x, y - 1)) p.drawLine(px, py + 1, px + kCell, py + 1);
-      if (!at(x, y + 1)) p.drawLine(px, py + kCell - 1, px + kCell, py + kCell - 1);
-      if (!at(x - 1, y)) p.drawLine(px + 1, py, px + 1, py + kCell);
-      if (!at(x + 1, y)) p.drawLine(px + kCell - 1, py, px + kCell - 1, py + kCell);
-    }
+    for (int y = 0; y < kMapH; ++y)
+      if (marks.threatened[x][y])
+        paintThreatCell(p, x * kCell, y * kCell, !at(x, y - 1), !at(x, y + 1), !at(x - 1, y), !at(x + 1, y));
+}
+
+}  // namespace
+
+void paintZoneCell(QPainter& p, const BattleArt& art, i32 zoneTeam, int x, int y) {
+  const int px = x * kCell, py = y * kCell;
+  p.drawImage(px, py, art.bitmap(zoneTeam == 1 ? BattleArt::kTeam1Tint : BattleArt::kTeam2Tint));
+  p.save();
+  p.setClipRect(px, py, kCell, kCell);
+  p.setPen(QPen(zoneTeam == 1 ? QColor(0x30, 0x40, 0xc0, 150) : QColor(0xb0, 0x20, 0x30, 150), 2));
+  // A step that divides the cell, so the hatching runs on unbroken across neighbouring cells.
+  for (int d = -kCell; d < kCell; d += 12) p.drawLine(px + d, py + kCell, px + d + kCell, py);
+  p.restore();
+}
+
+void paintThreatCell(QPainter& p, int px, int py, bool openTop, bool openBottom, bool openLeft, bool openRight) {
+  p.save();
+  p.fillRect(px, py, kCell, kCell, QColor(0xff, 0x40, 0x40, 70));
+  p.setPen(QPen(QColor(0xff, 0x70, 0x60, 220), 2));
+  if (openTop) p.drawLine(px, py + 1, px + kCell, py + 1);
+  if (openBottom) p.drawLine(px, py + kCell - 1, px + kCell, py + kCell - 1);
+  if (openLeft) p.drawLine(px + 1, py, px + 1, py + kCell);
+  if (openRight) p.drawLine(px + kCell - 1, py, px + kCell - 1, py + kCell);
   p.restore();
 }
 
@@ -90,8 +103,6 @@ void paintDestinationFrame(QPainter& p, int x, int y) {
   p.fillPath(path, Qt::white);
   p.restore();
 }
-
-}  // namespace
 
 void paintUnit(QPainter& p, const Battle& b, const BattleArt& art, const BoardMarks& marks, int u, int px, int py) {
   const Tkst& unit = b.d.k[u];

@@ -23,6 +23,16 @@ void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const 
 // frame, marks and bars as token_marks.h places them), at picture position (px, py).
 void paintUnit(QPainter& p, const Battle& b, const BattleArt& art, const BoardMarks& marks, int u, int px, int py);
 
+// The markings of the field, one cell each, for the field and its legend.
+// The other team's zone of control: its tint crossed by hatching, so that it
+// never looks like the plain darkening of cells out of reach.
+void paintZoneCell(QPainter& p, const BattleArt& art, i32 zoneTeam, int x, int y);
+inline const QColor kOutOfReach{8, 10, 16, 140};
+// A cell an opponent can reach: a red wash, with a bright edge on the sides in `open`.
+void paintThreatCell(QPainter& p, int px, int py, bool openTop, bool openBottom, bool openLeft, bool openRight);
+// The 5-pixel frame that inverts what lies under it (chosen cells, a skill's area).
+void paintDestinationFrame(QPainter& p, int x, int y);
+
 // Where the 400 x 80 confirmation picture of chosen cell (cellX, cellY) goes
 // in the visible view scrolled to `scroll`: above the cell (below it near the
 // top edge), moved inside the view, and clear of the chosen cell and of the

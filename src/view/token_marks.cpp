@@ -13,26 +13,26 @@ namespace sorvane::token {
 namespace {
 
 constexpr QPointF kCentre(30, 30);
-constexpr double kRing = 28.5;
+constexpr double kRing = 28.5;  // the team ring runs just outside the medallion's own rim
 
 // Team 1 wears a plain ring; team 2 a toothed one, whose outline stays
 // unlike the other in greyscale and for any eye, all the way round.
 QPainterPath ringShape(i32 team) {
   QPainterPath ring;
   if (team == 1) {
-    ring.addEllipse(kCentre, kRing + 1.3, kRing + 1.3);
+    ring.addEllipse(kCentre, kRing + 1.5, kRing + 1.5);
   } else {
-    constexpr int kTeeth = 12;
+    constexpr int kTeeth = 10;
     QPolygonF gear;
     for (int i = 0; i < 2 * kTeeth; ++i) {
       const double a = M_PI * i / kTeeth + M_PI / (2 * kTeeth);
-      gear << kCentre + QPointF(std::cos(a), std::sin(a)) * (i % 2 == 0 ? 33.5 : kRing);
+      gear << kCentre + QPointF(std::cos(a), std::sin(a)) * (i % 2 == 0 ? 34.5 : kRing);
     }
     ring.addPolygon(gear);
     ring.closeSubpath();
   }
   QPainterPath hole;
-  hole.addEllipse(kCentre, kRing - 2, kRing - 2);
+  hole.addEllipse(kCentre, kRing - 0.8, kRing - 0.8);
   return ring.subtracted(hole);
 }
 
@@ -41,9 +41,10 @@ QImage paintTeamMark(i32 team) {
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  // Deeper than the frames' colours, so that the ring stands out on light ground too.
+  // A light blue and a deep red: apart in lightness as well as in shape, and
+  // the dark edge keeps either clear of light ground.
   p.setPen(QPen(QColor(16, 18, 26, 230), 1.3));
-  p.setBrush(team == 1 ? QColor(0x50, 0x60, 0xff) : QColor(0xff, 0x48, 0x40));
+  p.setBrush(team == 1 ? QColor(0x8c, 0xa4, 0xff) : QColor(0xd0, 0x26, 0x2a));
   p.drawPath(ringShape(team));
   return image;
 }

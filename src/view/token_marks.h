@@ -5,8 +5,8 @@
 //   medallion             disc r 26.5 at (30, 30)   the unit's picture
 //   face                  r 19 at (30, 30)          its silhouette, or a master's
 //                                                     face; no mark covers it above row 46
-//   team ring             r 26.5..30 round the disc always: a plain ring for team 1,
-//                                                     a toothed one (to r 33.5) for team 2
+//   team ring             r 27.7..30 round the disc always: a plain ring for team 1,
+//                                                     a toothed one (to r 34.5) for team 2
 //   crown                 (21, 0)-(39, 11)          masters (in the picture)
 //   status                (0, 0)-(14, 14)           the first ailment's code
 //   spent actions         (50, 0)-(60, 45)          move, skill, summon, ability
