@@ -16,6 +16,7 @@
 #include "view/minimap_view.h"
 #include "view/skill_panel.h"
 #include "view/status_panel.h"
+#include "view/token_marks.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -76,10 +77,66 @@ void WindowPresenter::breathe() {
   checkAbort();
 }
 
-void WindowPresenter::LAnime(int, const FloatingText& text, int x, int y) {
+void WindowPresenter::actionStarts(int user, int skill) {
+  checkAbort();
+  action_.reset();
+  if (!page_ || instant()) return;
+  const Battle& b = page_->battle();
+  const BattleArt& art = page_->art();
+  action_ = Action{user, skill, {}};
+  const Tkst& unit = b.d.k[user];
+  const bool bySkill = skill > 0 && skill < kSkillCount;
+  const QColor colour = bySkill ? style::element(b.skill(skill).Elem) : QColor(0xff, 0xf2, 0x80);
+  int x = 0, y = 0;
+  if (!b.findCell(b.s.unitAt, user, x, y)) return;
+  // The lunge leans toward the target's cell; a unit acting on itself only glows.
+  const QPoint target = bySkill ? QPoint(b.s.tgtX, b.s.tgtY) : QPoint(b.s.spTgtX, b.s.spTgtY);
+  const QPoint step(target.x() > x ? 1 : target.x() < x ? -1 : 0, target.y() > y ? 1 : target.y() < y ? -1 : 0);
+  BattlefieldView& field = page_->battlefield();
+  for (int f = 0; f < kLungeFrames; f += fast() ? 2 : 1) {
+    field.setCellOverlay(QPoint(x * kCell - kLungeMargin, y * kCell - kLungeMargin),
+                         lungeFrame(art.chip(b.s.terrain[x][y]), art.bitmap(unit.G), token::teamMark(unit.Team),
+                                    step, colour, f));
+    wait(kLungeFrameMs);
+  }
+  field.setCellOverlay({}, {});
+  // Skills that change the ground, the weather or call a familiar land on their target cell.
+  if (bySkill && b.skill(skill).Cat != 1 && target.x() >= 0) playEffect(EffectKind::Burst, target);
+}
+
+void WindowPresenter::playEffect(EffectKind kind, QPoint cell) {
+  const Battle& b = page_->battle();
+  const QColor colour = action_ && action_->skill > 0 ? style::element(b.skill(action_->skill).Elem)
+                                                       : QColor(0xff, 0xf2, 0x80);
+  BattlefieldView& field = page_->battlefield();
+  for (int f = 0; f < kEffectFrames; f += fast() ? 2 : 1) {
+    field.setCellOverlay(cell * kCell, effectFrame(kind, colour, f));
+    wait(kEffectFrameMs);
+  }
+  field.setCellOverlay({}, {});
+}
+
+void WindowPresenter::landEffect(int u, const FloatingText& text, int x, int y) {
+  const Battle& b = page_->battle();
+  if (!b.resolving || action_->landed.count(u)) return;
+  // The user's own feedback (its price, a drain) is no target unless it stands in the area.
+  if (u == action_->user && b.s.areaPath[x][y].empty()) return;
+  action_->landed.insert(u);
+  EffectKind kind = EffectKind::Burst;
+  const bool heals = text.kind == FloatKind::Amount && text.amount > 0;
+  if (text.kind == FloatKind::Miss) kind = EffectKind::Miss;
+  else if (heals || text.kind == FloatKind::Gained || text.kind == FloatKind::Cured) kind = EffectKind::Sparkles;
+  else if (action_->skill > 0 && action_->skill < kSkillCount && b.skill(action_->skill).Special == 0)
+    kind = EffectKind::Slash;
+  if (onCellEffect) onCellEffect(u);
+  playEffect(kind, QPoint(x, y));
+}
+
+void WindowPresenter::LAnime(int u, const FloatingText& text, int x, int y) {
   checkAbort();
   if (!page_) return;
   BattlefieldView& field = page_->battlefield();
+  if (action_ && !instant()) landEffect(u, text, x, y);
   if (instant()) {
     for (int channel : floatingTextSounds(text)) sound_.effect(channel);
     wait(0);
@@ -187,6 +244,7 @@ void WindowPresenter::DLAnime(const Banner& banner, int ms) {
 
 void WindowPresenter::MapPaint() {
   if (!page_) return;
+  if (!page_->battle().resolving) action_.reset();  // the action's results are in
   page_->battlefield().refresh();
   // The list and the unit panel take the records the field was just drawn from.
   sidePanels();

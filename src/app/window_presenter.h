@@ -7,6 +7,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <set>
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 
 #include "rules/presenter.h"
 #include "sound/sound_output.h"
+#include "view/skill_effect.h"
 
 class QEventLoop;
 class QDialog;
@@ -40,6 +43,7 @@ class WindowPresenter : public Presenter {
   // The milliseconds a wait of `ms` lasts with the current settings.
   int scaled(int ms) const;
 
+  void actionStarts(int user, int skill) override;
   void LAnime(int u, const FloatingText& text, int x, int y) override;
   void KAnime(int u, CellAnim kind, int x, int y) override;
   void DLAnime(const Banner& banner, int ms) override;
@@ -67,11 +71,17 @@ class WindowPresenter : public Presenter {
   // Scrolls the battlefield to `target` with the eased animation (15 steps).
   void scrollView(QPoint target);
 
+  // Each effect on a target's cell as it starts (for tests: the unit it lands on).
+  std::function<void(int u)> onCellEffect;
+
  private:
   void checkAbort() const;
   bool fast() const { return speed != AnimationSpeed::Normal; }
   bool instant() const;
   int showDialog(const std::string& text, bool question);
+  // The effect of the action under way over u's cell, before u's first text.
+  void landEffect(int u, const FloatingText& text, int x, int y);
+  void playEffect(EffectKind kind, QPoint cell);
 
   SoundOutput& sound_;
   BattlePage* page_ = nullptr;
@@ -80,6 +90,13 @@ class WindowPresenter : public Presenter {
   QPointer<QDialog> dialog_;
   QColor lastBanner_{0xff, 0xf2, 0x80};
   QElapsedTimer sinceEvents_;
+  // The action under way: its user and skill (0 a usable ability), and the
+  // units whose effect has played.
+  struct Action {
+    int user = -1, skill = 0;
+    std::set<int> landed;
+  };
+  std::optional<Action> action_;
 };
 
 }  // namespace sorvane

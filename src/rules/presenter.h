@@ -27,6 +27,11 @@ class Presenter {
   // the kinds of text (death, statuses, misses, ability names...).
   virtual void LAnime(int /*u*/, const FloatingText& /*text*/, int /*x*/, int /*y*/) {}
 
+  // Unit `user` begins to use skill `skill` (or, with 0, its usable ability)
+  // on its area; what follows is the rules' own feedback. Presentation only:
+  // nothing the rules decide depends on it.
+  virtual void actionStarts(int /*user*/, int /*skill*/) {}
+
   // The frames of a cell animation of unit u on (x, y). The state changes of
   // each kind are made by the engine around this call.
   virtual void KAnime(int /*u*/, CellAnim /*kind*/, int /*x*/, int /*y*/) {}

@@ -89,6 +89,7 @@ void Battle::skillA() {
     }
   }
 
+  if (!s.simulating) view->actionStarts(user, curSkill);
   Resolution resolution(*this);
   switch (sk.Cat) {
     case fx::CatUnits: skillA_s1(); break;

@@ -336,6 +336,7 @@ void Battle::useA() {
   const int user = s.selUnit;
   if (!validIndex(s, user)) return;
   curUser = user;
+  if (!s.simulating) view->actionStarts(user, 0);
 
   {
     Resolution resolution(*this);

@@ -22,14 +22,17 @@ class RecordingSound : public SoundOutput {
  public:
   void effect(Sound sound) override {
     effects.push_back(sound);
+    played.push_back(static_cast<int>(sound));
     if (onEffect) onEffect();
   }
-  void effect(int) override {
+  void effect(int channel) override {
+    played.push_back(channel);
     if (onEffect) onEffect();
   }
   void music(Music) override {}
 
   std::vector<Sound> effects;
+  std::vector<int> played;  // every effect channel, named or not, in order
   std::function<void()> onEffect;
 };
 
