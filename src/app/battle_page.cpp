@@ -80,8 +80,9 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
   field_->move(0, 0);
   minimap_ = new MinimapView(b, art_, this);
   minimap_->move(kMinimapAt);
-  minimap_->setToolTip(QStringLiteral("クリックでその場所へ、右クリックでそのユニットのメニュー\n"
-                                      "枠線: 水色は味方の、桃色は敵のZOC (紫は両方)\nH: 戦場のマークの凡例"));
+  minimap_->setToolTip(
+      QStringLiteral("クリックでその場所へ、右クリックでそのユニットのメニュー\n"
+                     "枠線: 水色は味方の、桃色は敵のZOC (紫は両方)\nH: 戦場のマークの凡例"));
   status_ = new StatusPanel(b, art_, this);
   status_->move(kStatusAt);
   skillPanel_ = new SkillPanel(b, this);

@@ -154,7 +154,9 @@ void PreparationPage::build() {
   skills_ = new QListWidget(this);
   skills_->setGeometry(380, 118, 200, 124);
   skills_->setFont(style::font(13));
-  skills_->setToolTip(QStringLiteral("選択キャラの技が表示されます\nダブルクリックで技を[覚える/忘れる]\n◎覚えている技 ▲覚えていない技 (BPで覚えられる)\n名前の色は技の属性 (赤は炎、水色は氷…)"));
+  skills_->setToolTip(
+      QStringLiteral("選択キャラの技が表示されます\nダブルクリックで技を[覚える/忘れる]\n◎覚えている技 ▲覚えていない技 "
+                     "(BPで覚えられる)\n名前の色は技の属性 (赤は炎、水色は氷…)"));
   connect(skills_, &QListWidget::currentRowChanged, this, &PreparationPage::skillClicked);
   connect(skills_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { skillDoubleClicked(skills_->row(item)); });
@@ -181,8 +183,9 @@ void PreparationPage::build() {
   abilities_->setWordWrap(true);
   abilities_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   abilities_->setResizeMode(QListView::Adjust);
-  abilities_->setToolTip(QStringLiteral(
-      "選択キャラの特殊能力が表示されます\nマスターならダブルクリックで特殊能力を[覚える/忘れる]\n◎覚えている特殊能力 ▲覚えていない特殊能力 (BPで覚えられる)"));
+  abilities_->setToolTip(
+      QStringLiteral("選択キャラの特殊能力が表示されます\nマスターならダブルクリックで特殊能力を[覚える/"
+                     "忘れる]\n◎覚えている特殊能力 ▲覚えていない特殊能力 (BPで覚えられる)"));
   connect(abilities_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { abilityDoubleClicked(abilities_->row(item)); });
 

@@ -94,9 +94,9 @@ void WindowPresenter::actionStarts(int user, int skill) {
   const QPoint step(target.x() > x ? 1 : target.x() < x ? -1 : 0, target.y() > y ? 1 : target.y() < y ? -1 : 0);
   BattlefieldView& field = page_->battlefield();
   for (int f = 0; f < kLungeFrames; f += fast() ? 2 : 1) {
-    field.setCellOverlay(QPoint(x * kCell - kLungeMargin, y * kCell - kLungeMargin),
-                         lungeFrame(art.chip(b.s.terrain[x][y]), art.bitmap(unit.G), token::teamMark(unit.Team),
-                                    step, colour, f));
+    field.setCellOverlay(
+        QPoint(x * kCell - kLungeMargin, y * kCell - kLungeMargin),
+        lungeFrame(art.chip(b.s.terrain[x][y]), art.bitmap(unit.G), token::teamMark(unit.Team), step, colour, f));
     wait(kLungeFrameMs);
   }
   field.setCellOverlay({}, {});
@@ -106,8 +106,8 @@ void WindowPresenter::actionStarts(int user, int skill) {
 
 void WindowPresenter::playEffect(EffectKind kind, QPoint cell) {
   const Battle& b = page_->battle();
-  const QColor colour = action_ && action_->skill > 0 ? style::element(b.skill(action_->skill).Elem)
-                                                       : QColor(0xff, 0xf2, 0x80);
+  const QColor colour =
+      action_ && action_->skill > 0 ? style::element(b.skill(action_->skill).Elem) : QColor(0xff, 0xf2, 0x80);
   BattlefieldView& field = page_->battlefield();
   for (int f = 0; f < kEffectFrames; f += fast() ? 2 : 1) {
     field.setCellOverlay(cell * kCell, effectFrame(kind, colour, f));

@@ -34,7 +34,8 @@ const Row kRows[] = {
      [](QPainter& p, const BattleArt&) { paintThreatCell(p, 0, 0, true, true, true, true); }},
     {"光るマス: 距離の輪 (ホイール)",
      [](QPainter& p, const BattleArt& art) { p.drawImage(0, 0, art.bitmap(BattleArt::kThreatRing)); }},
-    {"左上: 状態異常  右: 行動済み", [](QPainter& p, const BattleArt& art) {
+    {"左上: 状態異常  右: 行動済み",
+     [](QPainter& p, const BattleArt& art) {
        Tkst unit;
        unit.Poison = 1;  // the marks of a poisoned unit that has spent everything
        p.drawImage(0, 0, art.bitmap(1));
@@ -72,8 +73,7 @@ void paintLegend(QPainter& p, const BattleArt& art, QPoint at) {
   }
   p.setFont(style::font(11));
   p.setPen(style::kDim);
-  p.drawText(QRect(kPad, y, kWidth - 2 * kPad, 16), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("H で閉じる"));
+  p.drawText(QRect(kPad, y, kWidth - 2 * kPad, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("H で閉じる"));
   p.restore();
 }
 

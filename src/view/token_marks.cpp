@@ -67,7 +67,8 @@ namespace {
 // Dark text with a light edge would fight the art; light text with a dark edge reads on any of it.
 void outlinedText(QPainter& p, const QRect& box, int flags, const QString& text, QColor colour) {
   p.setPen(QColor(0, 0, 0, 190));
-  for (const QPoint o : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) p.drawText(box.translated(o), flags, text);
+  for (const QPoint o : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+    p.drawText(box.translated(o), flags, text);
   p.setPen(colour);
   p.drawText(box, flags, text);
 }

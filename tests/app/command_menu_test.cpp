@@ -81,7 +81,7 @@ TEST_F(CommandMenuTest, GreyEntriesSayWhyInTheirHints) {
   const struct {
     const char* what;
     std::function<void(Tkst&)> set;
-    std::string CommandMenu::* hint;  // the command's hint, or null for the entry checked below
+    std::string CommandMenu::*hint;  // the grey command whose hint says why
     const char* says;
   } cases[] = {
       {"petrified", [](Tkst& m) { m.Stone = 2; }, &CommandMenu::moveWhy, "[石化]"},

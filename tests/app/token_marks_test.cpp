@@ -103,7 +103,8 @@ TEST_F(TokenCell, EveryMarkKeepsToItsPlaceAtOneAndTwoTimes) {
       EXPECT_TRUE(place.contains(covered(image))) << scale;
       int onTheFace = 0;
       for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) onTheFace += qAlpha(image.pixel(x, y)) > 40 && onFace(QPoint(x, y) / scale);
+        for (int x = 0; x < image.width(); ++x)
+          onTheFace += qAlpha(image.pixel(x, y)) > 40 && onFace(QPoint(x, y) / scale);
       EXPECT_EQ(onTheFace, 0) << scale;
     }
   }
