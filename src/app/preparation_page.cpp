@@ -366,12 +366,14 @@ void PreparationPage::showEntry(i32 entry, bool force) {
   const bool none = entry == 0;
   const i32 hp = none ? 0 : c.Lv * c.HPg * 2 / 100 + (entry < kFirstMaster ? c.Lv / 2 : c.Lv);
   auto stat = [&](i32 g) { return none ? 0 : c.Lv * g * 2 / 100; };
+  // clang-format off
   const QString texts[12] = {QStringLiteral("レベル:%1").arg(c.Lv), QStringLiteral("経験値:%1/100").arg(c.Exp),
                              QStringLiteral("HP:%1").arg(hp),       QStringLiteral("SP:%1").arg(c.SP),
                              QStringLiteral("攻撃:%1").arg(stat(c.Atkg)), QStringLiteral("防御:%1").arg(stat(c.Defg)),
                              QStringLiteral("魔力:%1").arg(stat(c.Magg)), QStringLiteral("移動:%1").arg(c.Mov),
                              QStringLiteral("召喚時間:%1").arg(c.SumT), QStringLiteral("召喚コスト:%1").arg(c.SumC),
                              QStringLiteral("召喚キャパ:%1").arg(c.SumK), QStringLiteral("ZOC:%1").arg(c.ZOC)};
+  // clang-format on
   for (int i = 0; i < 12; ++i) stats_[std::size_t(i)]->setText(texts[i]);
 
   const int keepSkill = skills_->currentRow();

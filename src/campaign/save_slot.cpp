@@ -23,6 +23,7 @@ constexpr i32 kSkillOffset = 1603193;
 enum AbilityState : i32 { Innate = 0, Learned = 1, NotLearned = 2 };
 
 // Load error codes.
+// clang-format off
 enum : int {
   ErrParse = 1,
   ErrLevelFactor = 20, ErrLevelRange = 21,
@@ -34,6 +35,7 @@ enum : int {
   ErrStageFactor = 90, ErrStageNegative = 91,
   ErrChecksum = 100,
 };
+// clang-format on
 
 i32 skillMask(const Tcst& entry) {
   i32 mask = 0;

@@ -29,6 +29,7 @@ Twst toTwst(const SkillRow& row) {
   w.Param = row.param;
   for (const SideEffect& e : row.effects) {
     switch (e.column) {
+      // clang-format off
       case SideEffect::Unused: break;
       case SideEffect::Ail: w.AilV[e.index] = e.value; w.AilC[e.index] = e.chance; break;
       case SideEffect::AllAilments:
@@ -48,6 +49,7 @@ Twst toTwst(const SkillRow& row) {
       case SideEffect::TgtMag: w.TgtMagV = e.value; w.TgtMagC = e.chance; break;
       case SideEffect::TgtMov: w.TgtMovV = e.value; w.TgtMovC = e.chance; break;
     }
+    // clang-format on
   }
   return w;
 }

@@ -200,11 +200,13 @@ void Battle::setHosei() {
           u.ProcP += b.proc;
         }
       switch (otherField(u)) {
+        // clang-format off
         case 7: addEach(u, -10); break;   // 氷4
         case 8: addEach(u, -15); u.MovP -= 1; break;  // 氷5
         case 14: u.Gravity = 1; break;    // 地5
         default: break;
       }
+      // clang-format on
     }
 
     if (u.TNS.empty()) continue;

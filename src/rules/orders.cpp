@@ -120,11 +120,13 @@ std::string Order::text() const {
     if (k == kind) line = word;
   auto add = [&](i32 v) { line += " " + std::to_string(v); };
   switch (kind) {
+    // clang-format off
     case OrderKind::Move: add(unit); add(x); add(y); break;
     case OrderKind::Skill: add(unit); add(skill); add(x); add(y); break;
     case OrderKind::Summon: add(unit); add(slot); add(x); add(y); add(sacrifice); break;
     case OrderKind::Return: add(unit); break;
     case OrderKind::Use: add(unit); add(x); add(y); break;
+    // clang-format on
     default: break;
   }
   return line;

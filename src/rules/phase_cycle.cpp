@@ -261,9 +261,11 @@ void startOfPhase(Battle& b, bool firstPhase) {
     }
     if (b.has(v, ability::WardCircle)) {
       switch (s.Random(4)) {
+        // clang-format off
         case 0: v.PhysShield = 2; b.LAnime(u, shown::Gained, "物理シールド"); break;
         case 1: v.SpecShield = 2; b.LAnime(u, shown::Gained, "特殊シールド"); break;
         case 2: v.StatusShield = 2; b.LAnime(u, shown::Gained, "状態シールド"); break;
+        // clang-format on
         default: break;
       }
     }

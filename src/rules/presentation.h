@@ -31,11 +31,13 @@ constexpr i32 ElementName = 10000; // + element: a name in that element's colour
 constexpr i32 FirstCode = 1000;
 }  // namespace shown
 
+// clang-format off
 enum class FloatKind {
   Amount,  // an HP or SP change: `amount` with the text ("HP", "SP")
   Death, Summoned, Vanished, Inflicted, Cured, Gained, Lost, Critical, Miss,
   ElementNote, NameReveal, Ability, Usable, ElementName,
 };
+// clang-format on
 
 struct FloatingText {
   FloatKind kind = FloatKind::Amount;
@@ -60,6 +62,7 @@ enum class CellAnim : int {
 };
 
 // --- Banners across the battlefield ------------------------------------------
+// clang-format off
 enum class BannerKind {
   Win, Lose, Draw, Give,          // the result of the battle
   PlayerPhase, EnemyPhase,        // "自フェイズ", "敵フェイズ"
@@ -67,6 +70,7 @@ enum class BannerKind {
   Weather,                        // the weather changed (its label text)
   ElementField,                   // an element field rose (its label text)
 };
+// clang-format on
 
 struct Banner {
   BannerKind kind;

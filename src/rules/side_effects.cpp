@@ -350,10 +350,12 @@ void Battle::skillSpecialEffects() {
         break;
       }
       switch (p) {
+        // clang-format off
         case 1: t.HitB += 10; show(*this, target, 10, "命中率"); break;
         case 2: t.EvaB += 5; show(*this, target, 5, "回避率"); break;
         case 3: t.ProcB += 15; show(*this, target, 15, "追加効果発動率"); break;
         case 4: t.CritB += 15; show(*this, target, 15, "ｸﾘﾃｨｶﾙ率"); break;
+        // clang-format on
         default: break;
       }
       break;
@@ -404,9 +406,11 @@ void Battle::skillSpecialEffects() {
         break;
       }
       const i32 gain = user.Lv / 2;
+      // clang-format off
       if (p == 1) { t.Atk += gain; show(*this, target, gain, "攻撃力"); }
       if (p == 2) { t.Def += gain; show(*this, target, gain, "防御力"); }
       if (p == 3) { t.Mag += gain; show(*this, target, gain, "魔力"); }
+      // clang-format on
       break;
     }
     case fx::GiveElement:

@@ -19,6 +19,7 @@ struct HalfWidthRow {
 
 // One row per full-width character. Full-width ASCII variants (U+FF01..FF5E)
 // and the ideographic space are computed, not listed.
+// clang-format off
 constexpr HalfWidthRow kHalfWidthTable[] = {
     // punctuation and sound marks
     {"。", "｡"}, {"「", "｢"}, {"」", "｣"}, {"、", "､"}, {"・", "･"}, {"ー", "ｰ"}, {"゛", "ﾞ"}, {"゜", "ﾟ"},
@@ -44,6 +45,7 @@ constexpr HalfWidthRow kHalfWidthTable[] = {
     // semi-voiced (handakuten)
     {"パ", "ﾊﾟ"}, {"ピ", "ﾋﾟ"}, {"プ", "ﾌﾟ"}, {"ペ", "ﾍﾟ"}, {"ポ", "ﾎﾟ"},
 };
+// clang-format on
 
 // Length of the UTF-8 sequence starting with `lead`, or 0 for a byte that
 // cannot start one (such bytes are copied through unchanged).

@@ -153,6 +153,7 @@ TEST_P(Return, WeighsWhatTheCreatureIsWorthAgainstHowWornItIs) {
 }
 
 // SP 1 gives a return value of 5 x (2 + 2 + 5 + 9) = 90, SP 2 of 45.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, Return,
                          ::testing::Values(Worn{"exhausted", 1, 1, 0, 0, true},
                                            Worn{"tired", 2, 1, 0, 0, false},
@@ -161,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Return,
                                            Worn{"timeReversal", 1, 1, 0, 216, false},
                                            Worn{"flyingForGood", 2, 1, 0, 81, true}),  // [飛行] + 35
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace sorvane::testing

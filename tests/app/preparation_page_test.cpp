@@ -60,7 +60,9 @@ TEST_F(PreparationPageTest, TheLargePictureClosesByClickLettingTheCircleGoAndByK
     bool cancelSound;
   };
   const Case cases[] = {
+      // clang-format off
       {"a click on it", [&] { click({20, 20}); }, 0, true},
+      // clang-format on
       {"Esc", [&] { press(&prep(), Qt::Key_Escape); }, 1, false},
       {"Enter on the board", [&] { press(&prep().board(), Qt::Key_Return); }, 1, false},
   };

@@ -18,10 +18,12 @@ namespace sorvane::testing {
 namespace {
 
 // Status indices in the unit record's order.
+// clang-format off
 enum : int {
   Poison, Frostbite, Gravity, Darkness, Paralysis, Flinch, Immobile, SkillSeal, Sleep, Stone, Curse,
   SummonSeal, LockOn, Parasite, Spirit, Flight, HPHeal, SPHeal, PhysShield, SpecShield, StatusShield
 };
+// clang-format on
 
 struct CodesCase {
   std::vector<std::pair<int, i32>> statuses;
@@ -30,6 +32,7 @@ struct CodesCase {
 };
 
 TEST(StatusCodes, BreakWhereThePanelsAndTheListsLinesRunOut) {
+  // clang-format off
   const CodesCase cases[] = {
       {{}, "", "状態:"},
       {{{Curse, 1}}, "[呪3]", "状態:呪"},  // the turns a curse leaves
@@ -45,6 +48,7 @@ TEST(StatusCodes, BreakWhereThePanelsAndTheListsLinesRunOut) {
       {{{Paralysis, 1}, {Flinch, 1}, {HPHeal, 3}, {SPHeal, 2}, {PhysShield, 1}, {StatusShield, 1}},
        "[痺1][怯][HH3][SH2][物1]\n[状1]", "状態:痺怯HH\nSH物状"},
   };
+  // clang-format on
   for (const CodesCase& c : cases) {
     Tkst unit;
     for (const auto& [status, n] : c.statuses) unit.status(status) = n;

@@ -99,6 +99,7 @@ struct ResultCase {
 };
 
 TEST_F(BattleEnd, EveryResultCountsAndGoesItsWay) {
+  // clang-format off
   const std::vector<ResultCase> cases = {
       {"won free battle", Won, 0, 1, 0, 1, 1, 0, 0, 5,
        {"SE 6", "MESSAGE", "SE 7", "BGM 2", "PAGE 2"}},
@@ -111,6 +112,7 @@ TEST_F(BattleEnd, EveryResultCountsAndGoesItsWay) {
       {"surrendered", Surrendered, 1, 0, 0, 0, 0, 0, 0, 5,
        {"SE 6", "SE 6", "QUESTION もう一度挑戦しますか？", "SE 8", "BGM 2", "PAGE 2"}},
   };
+  // clang-format on
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(c.name);
     EndCase t;
@@ -407,12 +409,14 @@ TEST_F(Capture, StoryBattlesHandOverTheirOwnCreatures) {
     int alreadyOwned;  // 0 none
     int caught;        // 0 nothing
   };
+  // clang-format off
   const std::vector<StoryCase> cases = {
       {0, 0, kYukinko}, {1, 0, 63}, {3, 0, 80}, {4, 0, 49},
       {1, 63, 3},        // owned already: the draw decides
       {2, 0, 0}, {10, 0, 0}, {14, 0, 0},  // nothing, whatever the draw
       {5, 0, 3},
   };
+  // clang-format on
   for (const StoryCase& c : cases) {
     SCOPED_TRACE(c.stage);
     EndCase t;

@@ -43,6 +43,7 @@ TEST_F(Formations, PlacingFollowsTheLoadingRules) {
     std::array<i32, 7> placed;
     i32 SH;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"the campaign keeps the master", 3, {1, 1}, {{kHunterOfCharacter1, 25, 92, 0, 0, 0, 0}, 0},
        {251, 25, 92, 0, 0, 0, 0}, MagicStone},
@@ -58,6 +59,7 @@ TEST_F(Formations, PlacingFollowsTheLoadingRules) {
       {"creatures not acquired, familiars and masters are left out", 3, {1, 0}, {{251, 4, 201, 260, -1, 104, 92}, 0},
        {251, 0, 0, 0, 0, 0, 92}, MagicStone},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     state->storyStage = c.storyStage;

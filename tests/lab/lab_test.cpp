@@ -73,6 +73,7 @@ TEST(Lab, StringGridsPrintDotsForEmptyCells) {
 }
 
 TEST(Lab, MapAndTerrainCommands) {
+  // clang-format off
   std::vector<std::string> l = lines(runScript(
       "mapline " + std::string(252, '5') + "2\n"
       "terrain 1 0 13\n"
@@ -80,6 +81,7 @@ TEST(Lab, MapAndTerrainCommands) {
       "mapline 9\n"
       "print grid terrain\n"
       "print state\n"));
+  // clang-format on
   ASSERT_GE(l.size(), 28u);
   EXPECT_EQ(l[0], "5 13 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5");
   EXPECT_EQ(l[14], "9 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1");

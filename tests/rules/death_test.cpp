@@ -103,12 +103,14 @@ TEST_F(DeathTest, FallenCreatureHandsSpToItsMaster) {
     i32 shown;  // 0: nothing shown
     i32 after;
   } cases[] = {
+      // clang-format off
       {24, 10, 30, 5, 15},  // 24 / 5 + 1
       {12, 20, 30, 3, 23},
       {12, 29, 30, 1, 30},  // only up to the maximum
       {12, 30, 30, 0, 30},
       {0, 10, 30, 0, 10},   // nothing left to hand on
       {12, 35, 30, 0, 35},  // a master above its maximum keeps its SP
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.creatureSp * 100 + c.masterSp);

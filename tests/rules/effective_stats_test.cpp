@@ -12,6 +12,7 @@ struct EffectiveCase {
 };
 
 TEST(EffectiveValue, ClampsTheSumAtMinus75TruncatesAndKeepsAtLeastOne) {
+  // clang-format off
   const EffectiveCase cases[] = {
       {100, -60, -40, 25},  // -100 % clamps to -75 %
       {1, -50, 0, 1},       // never below 1
@@ -23,6 +24,7 @@ TEST(EffectiveValue, ClampsTheSumAtMinus75TruncatesAndKeepsAtLeastOne) {
       {40, 300, 0, 160},    // no upper limit
       {0, 50, 0, 1},
   };
+  // clang-format on
   for (const EffectiveCase& c : cases)
     EXPECT_EQ(Battle::effective(c.base, c.buff, c.passive), c.expected)
         << c.base << " " << c.buff << " " << c.passive;

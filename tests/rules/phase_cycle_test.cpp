@@ -518,6 +518,7 @@ struct WeatherCase {
   i32 weather;
 };
 
+// clang-format off
 const WeatherCase kWeatherCases[] = {
     {0, 0, Cloudy},  {0, 3, Clear},   {0, 6, Rain},   {0, 7, Sunny},    {0, 15, Sunny},
     {2, 0, Cloudy},  {2, 2, Sunny},   {2, 5, Thunderstorm}, {2, 7, Blizzard}, {2, 15, Blizzard},
@@ -525,6 +526,7 @@ const WeatherCase kWeatherCases[] = {
     {8, 0, Cloudy},  {8, 1, Cloudy},  {8, 2, HeatWave}, {8, 13, Rain},  {8, 14, Sunny},
     {9, 3, 99},
 };
+// clang-format on
 
 class WeatherTest : public PhaseTest, public ::testing::WithParamInterface<WeatherCase> {};
 

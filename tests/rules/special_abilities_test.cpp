@@ -131,6 +131,7 @@ struct WorldCase {
   i32 terrain;
 };
 
+// clang-format off
 const WorldCase kWorldCases[] = {
     {0, 16, Fire, 13},  // an enemy fire creature lands on sea
     {0, 0, Fire, 3},    // an ally on magma
@@ -138,6 +139,7 @@ const WorldCase kWorldCases[] = {
     {0, 0, None, 1},
     {0, 16, Thunder, 9},
 };
+// clang-format on
 
 class WorldTest : public SpecialAbilityTest, public ::testing::WithParamInterface<WorldCase> {};
 

@@ -14,6 +14,7 @@ struct KnownBytes {
 };
 
 // Characters whose CP932 bytes the game's files depend on.
+// clang-format off
 const KnownBytes kKnownBytes[] = {
     {"", ""},
     {"map1.dat", "map1.dat"},
@@ -28,6 +29,7 @@ const KnownBytes kKnownBytes[] = {
     {"はじめ1.bmp", "\x82\xCD\x82\xB6\x82\xDF" "1.bmp"},
     {"戦士\r\n騎士", "\x90\xED\x8E\x6D\r\n\x8B\x52\x8E\x6D"},
 };
+// clang-format on
 
 TEST(Cp932, KnownCharactersConvertBothWays) {
   for (const KnownBytes& c : kKnownBytes) {
@@ -52,6 +54,7 @@ struct BadInput {
 };
 
 TEST(Cp932, InvalidBytesNameTheirOffset) {
+  // clang-format off
   const BadInput cases[] = {
       {"\x80", "offset 0"},
       {"ab\xA0", "offset 2"},
@@ -60,6 +63,7 @@ TEST(Cp932, InvalidBytesNameTheirOffset) {
       {"\x82\xA0\x82\x20", "offset 2"},  // lead byte with an invalid trail byte
       {"abc\x82", "offset 3"},           // text ends after a lead byte
   };
+  // clang-format on
   for (const BadInput& c : cases) {
     try {
       fromCp932(c.bytes);

@@ -25,6 +25,7 @@ std::string list(const Container& values) {
 
 Fields describeSkill(const Twst& w) {
   auto n = [](i32 v) { return std::to_string(v); };
+  // clang-format off
   return {
       {"Name", w.Name},         {"Id", n(w.Id)},          {"Elem", n(w.Elem)},
       {"Special", n(w.Special)}, {"Power", n(w.Power)},   {"Hit", n(w.Hit)},
@@ -41,6 +42,7 @@ Fields describeSkill(const Twst& w) {
       {"TgtMagV", n(w.TgtMagV)}, {"TgtMagC", n(w.TgtMagC)}, {"TgtMovV", n(w.TgtMovV)},
       {"TgtMovC", n(w.TgtMovC)}, {"Param", n(w.Param)},
   };
+  // clang-format on
 }
 
 Fields describeAbility(const Ttst& t) {

@@ -40,6 +40,7 @@ void Lab::execute(std::string_view line) {
   for (std::string w; words >> w;) args.push_back(w);
 
   using Handler = std::string (Lab::*)(const Args&);
+  // clang-format off
   static const std::pair<std::string_view, Handler> kCommands[] = {
       {"seed", &Lab::cmdSeed},       {"newgame", &Lab::cmdNewGame}, {"map", &Lab::cmdMap},
       {"mapline", &Lab::cmdMapLine}, {"terrain", &Lab::cmdTerrain}, {"set", &Lab::cmdSet},
@@ -61,6 +62,7 @@ void Lab::execute(std::string_view line) {
       {"formation", &Lab::cmdFormation}, {"prep", &Lab::cmdPrep},     {"export", &Lab::cmdExport},
       {"campaign", &Lab::cmdCampaign}, {"flag", &Lab::cmdFlag},      {"story", &Lab::cmdStory},
   };
+  // clang-format on
   // Lines that only look, and the orders (journalled by the command
   // interface in their own form), are not part of a replay's set-up.
   static constexpr std::string_view kNotJournalled[] = {

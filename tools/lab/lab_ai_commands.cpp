@@ -150,7 +150,9 @@ std::string Lab::cmdBattle(const Args& a) {
 // against the rules' one (duel.h); both sides field free-battle party PARTY
 // (GROUP * 100 + PARTY), or without it the player's party as the campaign's
 // preparer builds it from what the game holds. Prints
+// clang-format off
 //   duel battles= strong_won= normal_won= draws= strong_rate= ai_ms_median= ai_ms_p95= ai_ms_max= refusals= violations= hash=
+// clang-format on
 // strong_rate: the share of the decided battles the stronger opponent won;
 // the times are its decisions'.
 std::string Lab::cmdDuel(const Args& a) {

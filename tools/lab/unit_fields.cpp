@@ -25,6 +25,7 @@ struct IntField {
   i32 Tkst::*member;
   Range range = kValue;
 };
+// clang-format off
 constexpr IntField kLeadingFields[] = {
     {"G", &Tkst::G},
     {"Type", &Tkst::Type, {0, kCreatureCount - 1}},
@@ -45,6 +46,7 @@ constexpr IntField kLeadingFields[] = {
     {"MoveN", &Tkst::MoveN}, {"SkillN", &Tkst::SkillN}, {"SummonN", &Tkst::SummonN}, {"SpecialN", &Tkst::SpecialN},
     {"State", &Tkst::State, {Dead, Waiting}},
 };
+// clang-format on
 constexpr std::array<std::string_view, kStatusCount> kStatusFieldNames = {
     "Poison", "Frostbite", "Gravity", "Darkness", "Paralysis", "Flinch", "Immobile",
     "SkillSeal", "Sleep", "Stone", "Curse", "SummonSeal", "LockOn", "Parasite",
@@ -60,6 +62,7 @@ struct AIField {
   std::string_view name;
   std::variant<byte TAI::*, i32 TAI::*> member;
 };
+// clang-format off
 const AIField kAIFields[] = {
     {"Auto", &TAI::Auto},           {"WTurn", &TAI::WTurn},         {"Ip", &TAI::Ip},
     {"Axis", &TAI::Axis},           {"Retreat", &TAI::Retreat},     {"Margin", &TAI::Margin},
@@ -73,6 +76,7 @@ const AIField kAIFields[] = {
     {"SummonFar", &TAI::SummonFar}, {"SummonTurn", &TAI::SummonTurn}, {"SpecialLate", &TAI::SpecialLate},
     {"ReturnW", &TAI::ReturnW},
 };
+// clang-format on
 
 struct FoundInt {
   i32* field = nullptr;

@@ -29,11 +29,13 @@ struct Cell {
 };
 
 // The opponent AI's settings a unit row may change (their meaning is the AI's).
+// clang-format off
 enum class AiField : i32 {
   WTurn, Ip, Axis, Retreat, Margin, ElemW, GuardW, LossW, HpW, SpW, BadW, GoodW, AtkW, DefW, MagW,
   MovW, RateW, SummonW, WeatherW, MasterW, CreatureW, FamiliarW, AllyW, EnemyW, SummonLate,
   SummonFar, SummonTurn, SpecialLate, ReturnW,
 };
+// clang-format on
 
 struct AiSet {
   AiField field;

@@ -76,10 +76,12 @@ enum EffectKind : i32 {
 };
 
 // Ailments, in the order of AilV/AilC.
+// clang-format off
 enum Ailment : i32 {
   Poison, Frostbite, Gravity, Darkness, Paralysis, Flinch, Immobile,
   SkillSeal, Sleep, Stone, Curse, SummonSeal, LockOn, Parasite,
 };
+// clang-format on
 inline constexpr int kAilments = 14;
 
 // Status changes, in the order of ChgV/ChgC.
@@ -88,11 +90,13 @@ inline constexpr int kChanges = 7;
 
 // One side effect of a row: which column (or group of columns), value and chance.
 struct SideEffect {
+  // clang-format off
   enum Column : std::uint8_t {
     Unused, Ail, AllAilments, Chg, AllChanges,
     SelfAtk, SelfDef, SelfMag, SelfMov, SelfHP,
     TgtAtk, TgtDef, TgtMag, TgtMov,
   };
+  // clang-format on
   Column column = Unused;
   i32 index = 0;  // the ailment or status change for Ail and Chg
   i32 value = 0;

@@ -89,6 +89,7 @@ struct LookupCase {
 TEST(QdaReader, LooksUpNamesIgnoringAsciiCaseOnly) {
   // ヂ is 0x83 0x61: what ア (0x83 0x41) would become if its trail byte were lowered.
   const std::string di = text::fromCp932("\x83\x61");
+  // clang-format off
   const LookupCase cases[] = {
       {"title.png", "TITLE.PNG", true},
       {"BFmk.bmp", "bfmk.BMP", true},
@@ -102,6 +103,7 @@ TEST(QdaReader, LooksUpNamesIgnoringAsciiCaseOnly) {
       {"\x82\xCD\x82\xB6\x82\xDF" "1.bmp", "はじめ2.bmp", false},
       {"\x82\x60.png", "ａ.png", false},        // full-width Ａ is not lowered to ａ
   };
+  // clang-format on
   for (const LookupCase& c : cases) {
     const Bytes archive = handArchive(0, {rawEntry("other", "no"), rawEntry(c.storedCp932, "yes")});
     if (c.found) {
@@ -209,6 +211,7 @@ TEST(QdaReader, DamagedArchivesAreErrors) {
     }
   }
   cycle.push_back(255);  // skip 128: codes 128..255 literal
+  // clang-format off
   const CorruptCase cases[] = {
       {"header cut", [] { return cut(twoRaw(), 100); }},
       {"index cut", [] { return cut(twoRaw(), recordAt(1) + 20); }},
@@ -226,6 +229,7 @@ TEST(QdaReader, DamagedArchivesAreErrors) {
       {"expands past its size", [] { return patched(twoPacked(), recordAt(1) + 8, 3); }},
       {"nesting deeper than the stack", [&] { return handArchive(1, {{"b", block(cycle, {1}), 1000}}); }},
   };
+  // clang-format on
   for (const CorruptCase& c : cases) {
     const Bytes archive = c.make();
     const std::string message = errorOf([&] { LoadEntryFromMemory(archive, "b"); });

@@ -77,6 +77,7 @@ struct TellingEntry {
   const char* desc;
 };
 
+// clang-format off
 const TellingEntry kTellingEntries[] = {
     {  1, "[炎の加護]", "味方[炎属性]の攻撃力、防御力、魔力5%アップ。"},
     { 14, "[完全操作]", "自マスターは技、移動ができない。"},
@@ -91,6 +92,7 @@ const TellingEntry kTellingEntries[] = {
     {350, "[召喚時間制限]", "[召喚済]になった4ターン後のフェイズの終わりに[待機]に戻る。"},
     {401, "[ラビットホール]", "クリーチャーを召喚する時、召喚時間を1少なくする。"},
 };
+// clang-format on
 
 TEST(PassiveAbilities, TellingEntriesReadExactly) {
   for (const TellingEntry& e : kTellingEntries) {
@@ -145,6 +147,7 @@ struct SpecialEntry {
 
 // Line breaks in the descriptions are carriage returns. ■特殊能力封印 says 射程1
 // but reaches 2 cells: both are the game's own values.
+// clang-format off
 const SpecialEntry kSpecials[] = {
     { 0, "", 0, 0, 0, 0, 0, ""},
     { 1, "■癒しのオーラ", 0, 1, 3, 5, 2, "相手のHP10%回復。\r射程0 効果3 使用可能回数5"},
@@ -160,6 +163,7 @@ const SpecialEntry kSpecials[] = {
     {11, "■事象壁", 0, 1, 2, 1, 0, "選択した地形を[移動不能]にする。\r射程0 効果2 使用可能回数1"},
     {12, "■ロストイデア", 1, 0, 1, 2, 0, "対象と同じ属性のキャラを[無属性]にする。\r対象と同じ地形を[平地]にする。\r射程1 効果1 使用可能回数2"},
 };
+// clang-format on
 
 TEST(UsableAbilities, EveryEntryReadsExactly) {
   static_assert(std::size(kSpecials) == kSpecialCount);

@@ -166,6 +166,7 @@ struct CreatureCase {
   std::vector<i32> learned;  // the skills marked as learned at the start
 };
 
+// clang-format off
 const CreatureCase kTabledCreatures[] = {
     {1, "覚", 0, 50, 21, 80, 55, 65, 4, 1, 6, 1, 0, {92, 258}, 0, {1, 9, 90, 138, 180}, {1, 9, 90, 138}},
     {2, "カラドリオス", 0, 80, 16, 65, 75, 85, 6, 3, 7, 1, 0, {81}, 2,
@@ -182,6 +183,7 @@ const CreatureCase kTabledCreatures[] = {
     {81, "クロノス", 5, 50, 12, 60, 60, 90, 9, 0, 14, 1, 0, {216, 244}, 0, {}, {}},
     {103, "オニャンコポン", 0, 120, 21, 75, 100, 115, 4, 4, 8, 1, 1, {331}, 0, {}, {}},
 };
+// clang-format on
 
 TEST_F(CreatureCatalogue, CreatureRowsAsTabled) {
   for (const CreatureCase& c : kTabledCreatures) {

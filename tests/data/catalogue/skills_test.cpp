@@ -54,9 +54,11 @@ const std::array<std::string, 14> kAilmentNames = {"毒", "凍傷", "重力", "�
                                                    "技不能", "睡眠", "石化", "呪い", "封魔", "ロックオン", "寄生"};
 const std::array<std::string, 7> kChangeNames = {"霊体", "飛行", "HPヒール", "SPヒール",
                                                  "物理シールド", "特殊シールド", "状態シールド"};
+// clang-format off
 const std::map<int, std::string> kFamiliarNames = {
     {201, "ブラッドゴーレム"}, {202, "クレイゴーレム"}, {203, "アイアンゴーレム"}, {204, "スケルトン"}, {205, "ワイト"},
     {206, "ゴースト"},         {207, "デコイ"},         {208, "岩"},               {209, "インプ"}};
+// clang-format on
 const std::array<std::string, 14> kTerrainNames = {"移動不能", "平地", "焼野原", "マグマ", "氷", "雪原", "草原",
                                                    "森", "砂地", "岩山", "鉱床", "クリスタル", "川", "海"};
 const std::array<std::string, 8> kWeatherNames = {"曇り", "熱波", "吹雪", "快晴", "砂塵嵐", "雷雨", "雨", "晴れ"};
@@ -333,6 +335,7 @@ struct TellingEntry {
   const char* desc;
 };
 
+// clang-format off
 const TellingEntry kTellingEntries[] = {
     {1, "打撃", [](Twst& w) { w.Power = 45, w.Hit = 100, w.Crit = 10, w.Range = 1, w.Area = 1, w.Cost = 1, w.Cat = 1; }, ""},
     {2, "体当たり",
@@ -393,6 +396,7 @@ const TellingEntry kTellingEntries[] = {
      [](Twst& w) { w.Special = 1, w.Hit = 100, w.Range = 2, w.Area = 1, w.Cost = 8, w.Cat = 2, w.Param = 209; },
      "自分と同レベルのﾌｧﾐﾘｱ[インプ]を召喚する。"},
 };
+// clang-format on
 
 TEST(SkillCatalogue, EntriesGivenInFull) {
   for (const TellingEntry& t : kTellingEntries) {
@@ -409,6 +413,7 @@ TEST(SkillCatalogue, EntriesGivenInFull) {
 // Categories and special effects.
 
 // Skills of a category other than 1, with their parameter.
+// clang-format off
 const std::map<int, std::pair<i32, i32>> kCategories = {
     {39, {2, 204}}, {40, {2, 205}}, {41, {2, 206}}, {131, {2, 208}}, {132, {2, 208}}, {133, {2, 208}},
     {139, {2, 202}}, {140, {2, 201}}, {141, {2, 203}}, {281, {2, 207}}, {300, {2, 209}},
@@ -417,6 +422,7 @@ const std::map<int, std::pair<i32, i32>> kCategories = {
     {66, {4, 1}},   {87, {4, 2}},   {134, {4, 4}},  {178, {4, 6}},  {179, {4, 5}},  {189, {4, 3}},
     {284, {4, 1}},  {285, {4, 2}},  {286, {4, 4}},  {287, {4, 5}},  {288, {4, 6}},  {298, {4, 3}},
     {156, {6, 0}},  {282, {6, 0}},  {157, {99, 0}}, {283, {99, 0}}};
+// clang-format on
 
 // Skills with a special effect, with its parameter.
 const std::map<int, std::pair<i32, i32>> kEffects = {
@@ -638,6 +644,7 @@ TEST(SkillCatalogue, ElementsFollowTheNames) {
 
 TEST(SkillCatalogue, PowerAndCostClimbAlongEachFamily) {
   // Each family from its weakest to its strongest member.
+  // clang-format off
   const std::vector<std::vector<int>> kLadders = {
       {1, 3, 6},          // 打撃 強打 強打撃
       {2, 5},             // 体当たり 突進
@@ -653,6 +660,7 @@ TEST(SkillCatalogue, PowerAndCostClimbAlongEachFamily) {
       {239, 245}, {240, 246}, {241, 247}, {242, 248}, {243, 249}, {244, 250},  // ブラスト ストーム
       {150, 148},         // サンダービーム 電磁砲
   };
+  // clang-format on
   for (const auto& ladder : kLadders) {
     for (std::size_t i = 1; i < ladder.size(); ++i) {
       const Twst& weaker = skill(ladder[i - 1]);
@@ -916,6 +924,7 @@ TEST(SkillDescriptions, SpecialEffectsAsWorded) {
     for (const std::string& words : effectWording(w)) EXPECT_TRUE(has(w.Desc, words)) << label(w) << ": " << words;
   }
   // Wording that only one effect may use.
+  // clang-format off
   const std::vector<std::pair<std::string, std::set<i32>>> kOwnWords = {
       {"後退", {7}},           {"防御力を無視", {4}},   {"天気と同じ属性", {5}},   {"地形と同じ属性", {6, 23}},
       {"攻撃回数", {8}},       {"元に戻す", {9, 28}},   {"行動可能回数", {10}},    {"隣まで移動", {13}},
@@ -924,6 +933,7 @@ TEST(SkillDescriptions, SpecialEffectsAsWorded) {
       {"ZOCを0", {26}},        {"ZOC1ダウン", {27}},    {"必ずクリティカル", {22}}, {"属性を自分と同じ", {24}},
       {"属性を相手と同じ", {25}}, {"与えたダメージ", {3}}, {"現在HP", {2}},          {"命中率10%", {1}},
       {"回避率", {1}},         {"追加効果発動率", {1}}};
+  // clang-format on
   for (int id : skillIds()) {
     const Twst& w = skill(id);
     for (const auto& [words, kinds] : kOwnWords)

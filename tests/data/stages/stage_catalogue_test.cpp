@@ -129,6 +129,7 @@ struct GroupRow {
   const char* creatures;
   const char* jobs;
 };
+// clang-format off
 const GroupRow kGroups[] = {
     {1, "222222222222222", "精戦騎狩暗魔治精狩騎魔戦魔戦戦"},
     {2, "633333333343333333", "戦戦狩騎暗魔治精治戦暗狩治騎魔戦狩狩"},
@@ -140,6 +141,7 @@ const GroupRow kGroups[] = {
     {8, "445665656654645434555555634555565666654666666454555454464546",
      "狩暗戦暗騎騎騎精治暗戦騎狩暗魔治精魔狩治戦騎騎騎騎狩暗騎狩騎精精戦狩治戦騎精精精戦戦治騎騎魔魔治魔暗精暗魔暗治魔暗治精精"},
 };
+// clang-format on
 
 // One UTF-8 job character per party.
 std::vector<std::string> jobLetters(const std::string& text) {

@@ -183,6 +183,7 @@ TEST_F(StageSetup, FreeBattleLevelsFollowTheMasterAndTheCap) {
   struct Case {
     i32 masterLv, storyStage, group, party, expected;
   } cases[] = {
+      // clang-format off
       {10, 0, 1, 3, 9},    // a new game's master: one below it
       {60, 3, 2, 4, 13},   // capped at story stage 3
       {60, 3, 2, 0, 14},   // the showpiece party stands one above
@@ -190,6 +191,7 @@ TEST_F(StageSetup, FreeBattleLevelsFollowTheMasterAndTheCap) {
       {60, 14, 8, 7, 51},
       {12, 9, 5, 2, 11},
       {1, 0, 1, 0, 1},     // a master without a level still fields level 1
+      // clang-format on
   };
   for (const Case& c : cases) {
     s->D->creatures[kAliceWarrior].Lv = c.masterLv;
