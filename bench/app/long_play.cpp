@@ -7,19 +7,18 @@
 // resident size seen on each page.
 //
 //   sorvane_long_play [--battles N] [--seed S] [--streamed] [--skip-story]
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <string>
-
 #include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 #include "ai/opponent.h"
 #include "app/game_dialog.h"

@@ -1,10 +1,10 @@
 // The battlefield picture painted whole from the game state (1080 x 840), as
 // every redraw does: story stage 0 as it opens, and with a move reach shown.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-
-#include <benchmark/benchmark.h>
 
 #include "app/game_session.h"
 #include "view/battle_art.h"

@@ -15,7 +15,7 @@ namespace sorvane::ai {
 constexpr i32 kWholeMapArea = skill_rows::WholeMap;
 constexpr i32 kCharge = skill_rows::Charge;
 constexpr i32 kNeutralCritical = skill_rows::NeutralCritical;
-constexpr i32 kStoneGolemType = 44;    // a [守護] creature that does not draw its master
+constexpr i32 kStoneGolemType = 44;  // a [守護] creature that does not draw its master
 
 inline int dist(int x1, int y1, int x2, int y2) { return std::abs(x1 - x2) + std::abs(y1 - y2); }
 

@@ -112,7 +112,8 @@ int ruleViolations(const Battle& b, std::string& first) {
     const Tkst& k = b.d.k[u];
     const std::string who = "unit " + std::to_string(u);
     if (cells[u] > 1) report(who + " stands on " + std::to_string(cells[u]) + " cells");
-    if (k.HP > k.HPMax) report(who + " has HP " + std::to_string(k.HP) + " above its maximum " + std::to_string(k.HPMax));
+    if (k.HP > k.HPMax)
+      report(who + " has HP " + std::to_string(k.HP) + " above its maximum " + std::to_string(k.HPMax));
     // Every action, and the either-or charge of a flinch or [鈍足], takes
     // only a counter that is left: none may go below 0.
     if (k.MoveN < 0 || k.SkillN < 0 || k.SummonN < 0 || k.SpecialN < 0)

@@ -47,8 +47,8 @@ i32 affinity(i32 element, i32 terrain) {
 // Protective terrain in steps of the guard factor: 95 % damage 1, 90 % 2, 85 % 3.
 i32 shelter(i32 terrain) {
   switch (terrain) {
-    case 3:   // マグマ
-    case 8:   // 砂地
+    case 3:  // マグマ
+    case 8:  // 砂地
       return 1;
     case 5:   // 雪原
     case 7:   // 森
@@ -225,7 +225,9 @@ void Opponent::AICheck_I(int u) {
     if (unit.Kind != KindMaster) return;
     for (int j = u + 1; j <= u + 15 && j < kUnitCount; ++j) {
       const Tkst& g = d_.k[j];
-      if (!b_.has(g, ability::Guardian) || (g.State != OnField && g.State != BeingSummoned) || g.Type == kStoneGolemType) continue;
+      if (!b_.has(g, ability::Guardian) || (g.State != OnField && g.State != BeingSummoned) ||
+          g.Type == kStoneGolemType)
+        continue;
       Cell gc;
       if (cellOf(b_, s_.unitAt, j, gc)) addAround(gc, 400);
     }

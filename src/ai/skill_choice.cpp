@@ -285,9 +285,7 @@ i32 Opponent::evaluate(int u, int slot, i32 id, const Twst& sk, Cell at, Cell ta
       restoreWork();
       break;
     }
-    case skill_rows::CatWeather:
-      value += weatherWorth(u, sk.Param);
-      break;
+    case skill_rows::CatWeather: value += weatherWorth(u, sk.Param); break;
     default: break;  // terrain and swaps are worth only their position
   }
   return toI32(value);

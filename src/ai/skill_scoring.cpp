@@ -90,9 +90,9 @@ v64 Opponent::scoreUnit(const Trial& tr, int t, const Tkst& L, const Tkst& S) {
     if (b_.has(S, ability::Obstacle)) {
       b /= 2;
       Cell c;
-      const bool onTheWay = cellOf(b_, s_.unitAtW, t, c) &&
-                            dist(tr.own.x, tr.own.y, c.x, c.y) + dist(c.x, c.y, tr.enemy.x, tr.enemy.y) ==
-                                dist(tr.own.x, tr.own.y, tr.enemy.x, tr.enemy.y);
+      const bool onTheWay =
+          cellOf(b_, s_.unitAtW, t, c) && dist(tr.own.x, tr.own.y, c.x, c.y) + dist(c.x, c.y, tr.enemy.x, tr.enemy.y) ==
+                                              dist(tr.own.x, tr.own.y, tr.enemy.x, tr.enemy.y);
       if (!onTheWay) b = 0;
     }
     if (b < 0) {  // healing
@@ -159,7 +159,8 @@ v64 Opponent::scoreUnit(const Trial& tr, int t, const Tkst& L, const Tkst& S) {
     if (dist(tr.own.x, tr.own.y, tr.enemy.x, tr.enemy.y) < 11) b /= 2;
     total += weighted(b, w.MovW);
   }
-  if (L.CritB != S.CritB || L.CritP != S.CritP) total += weighted(hpShare(selfFactor(v64{L.CritB - S.CritB} * 2)), w.RateW);
+  if (L.CritB != S.CritB || L.CritP != S.CritP)
+    total += weighted(hpShare(selfFactor(v64{L.CritB - S.CritB} * 2)), w.RateW);
   if (L.HitB != S.HitB || L.HitP != S.HitP) {
     v64 b = hpShare(selfFactor(v64{L.HitB - S.HitB} * 2));
     i32 lowest = 100;

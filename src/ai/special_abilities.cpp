@@ -17,7 +17,6 @@ constexpr i32 kTargetAny = 0, kTargetEmpty = 1, kTargetUnit = 2, kTargetOwnMaste
 // The least value at which each ability is worth a use (ids 0..12; 0 = any value above 0).
 constexpr i32 kThreshold[kSpecialCount] = {0, 250, 200, 400, 200, 200, 450, 0, 0, 75, 1, 1, 0};
 
-
 }  // namespace
 
 // The HP a heal moves, worth most on a master and on a unit near its end.
@@ -40,8 +39,9 @@ v64 Opponent::ailmentWorth(int status, const Tkst& L, const Tkst& S) const {
   const bool master = L.Kind == KindMaster;
   const v64 g = S.status(status) - L.status(status);
   switch (status) {
-    case 0: return master ? g * (cat.HPg + cat.Defg + cat.Magg / 2 + 150)
-                          : g * (cat.HPg + cat.Defg + cat.Magg / 2 + (cat.SumT + cat.SumC) * 10);
+    case 0:
+      return master ? g * (cat.HPg + cat.Defg + cat.Magg / 2 + 150)
+                    : g * (cat.HPg + cat.Defg + cat.Magg / 2 + (cat.SumT + cat.SumC) * 10);
     case 1: return 5 * g;
     case 2: return L.Flight == 1 ? 150 * g : 0;
     case 3: return v64{cat.Atkg / 25} * g * 10;

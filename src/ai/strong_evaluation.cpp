@@ -101,7 +101,8 @@ void Threats::build(TrialBoard& board, const Battle& live, i32 team, const std::
         if (!stands) continue;
         for (int tx = std::max(0, x - range); tx <= std::min<int>(s.maxX, x + range); ++tx) {
           const int left = range - std::abs(tx - x);
-          for (int ty = std::max(0, y - left); ty <= std::min<int>(s.maxY, y + left); ++ty) zone_[e].set(cellIndex(tx, ty));
+          for (int ty = std::max(0, y - left); ty <= std::min<int>(s.maxY, y + left); ++ty)
+            zone_[e].set(cellIndex(tx, ty));
         }
       }
   }

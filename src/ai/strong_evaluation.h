@@ -18,11 +18,11 @@ namespace weight {
 // A master standing on the field: losing the last one loses the battle, so it
 // outweighs everything a phase can gain elsewhere.
 constexpr v64 kMasterAlive = 20000;
-constexpr v64 kMasterHp = 4000;    // a master's whole HP
-constexpr v64 kCreatureBase = 150; // a creature standing, before its cost
+constexpr v64 kMasterHp = 4000;       // a master's whole HP
+constexpr v64 kCreatureBase = 150;    // a creature standing, before its cost
 constexpr v64 kCreaturePerCost = 30;  // per point of summon time plus summon cost
 constexpr v64 kFamiliar = 80;
-constexpr v64 kHpShare = 60;       // percent of a creature's worth carried by its HP
+constexpr v64 kHpShare = 60;  // percent of a creature's worth carried by its HP
 // Percent of what the other side can take next phase that counts as lost
 // now: the rules' opponent does not always find the best blow.
 constexpr v64 kThreat = 70;

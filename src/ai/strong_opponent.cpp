@@ -138,7 +138,8 @@ std::vector<Plan> StrongOpponent::proposals(int u) {
       for (int y = 0; y <= s.maxY; ++y)
         if ((x != own.x || y != own.y) && !s.reachPath[x][y].empty())
           steps.push_back(plan(x, y, -1, 0, 0, s.posValue[x][y]));
-    std::stable_sort(steps.begin(), steps.end(), [](const Plan& a, const Plan& b) { return a.rulesValue > b.rulesValue; });
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const Plan& a, const Plan& b) { return a.rulesValue > b.rulesValue; });
     if (steps.size() > kMoveProposals) steps.resize(kMoveProposals);
     plans.insert(plans.end(), steps.begin(), steps.end());
   }

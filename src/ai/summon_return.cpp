@@ -184,10 +184,18 @@ void Opponent::AICheck_K(int c) {
     i32 worth;
   };
   const Lasting lasting[] = {
-      {ability::Flight, 35},           {ability::Spirit, 100},         {ability::AttackUp, cat.Atkg / 6},
-      {ability::DefenseUp, cat.Defg / 6}, {ability::MagicUp, cat.Magg / 6}, {ability::MoveUp, 15},
-      {ability::CriticalUp, 8},        {ability::HitUp, 8},            {ability::EvasionUp, 24},
-      {ability::ProcRateUp, 8},        {ability::Satori, 48},          {ability::Concentration, 16},
+      {ability::Flight, 35},
+      {ability::Spirit, 100},
+      {ability::AttackUp, cat.Atkg / 6},
+      {ability::DefenseUp, cat.Defg / 6},
+      {ability::MagicUp, cat.Magg / 6},
+      {ability::MoveUp, 15},
+      {ability::CriticalUp, 8},
+      {ability::HitUp, 8},
+      {ability::EvasionUp, 24},
+      {ability::ProcRateUp, 8},
+      {ability::Satori, 48},
+      {ability::Concentration, 16},
   };
   if (!creature.TNS.empty())
     for (const Lasting& l : lasting)

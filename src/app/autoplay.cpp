@@ -1,9 +1,8 @@
 #include "app/autoplay.h"
 
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
-
-#include <QTimer>
 
 #include "app/game_session.h"
 #include "app/thread_cpu.h"
@@ -59,9 +58,8 @@ AutoplayReport autoplayBattle(GameSession& session, i32 stage, std::uint32_t see
   AutoBattle run;
   const Clock::time_point started = Clock::now();
   const double soundCpuBefore = soundThreadCpuSeconds();
-  report.aborted = !session.run([&] {
-    run = playTrialBattle(session.battle(), session.campaign(), stage, seed, maxTurns);
-  });
+  report.aborted =
+      !session.run([&] { run = playTrialBattle(session.battle(), session.campaign(), stage, seed, maxTurns); });
   presenter.autoAnswer = answerBefore;
   heartbeat.stop();
   const double wall = std::chrono::duration<double>(Clock::now() - started).count();
@@ -70,8 +68,8 @@ AutoplayReport autoplayBattle(GameSession& session, i32 stage, std::uint32_t see
   const DecisionFigures f = decisionFigures(run.decisionMs);
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(run.hash));
-  report.line = "stage=" + std::to_string(stage) + " result=" + resultName(run.result) + " turns=" +
-                std::to_string(run.turns) + " decisions=" + std::to_string(run.decisionMs.size()) +
+  report.line = "stage=" + std::to_string(stage) + " result=" + resultName(run.result) +
+                " turns=" + std::to_string(run.turns) + " decisions=" + std::to_string(run.decisionMs.size()) +
                 " ai_ms_median=" + fixed2(f.median) + " ai_ms_p95=" + fixed2(f.p95) + " ai_ms_max=" + fixed2(f.max) +
                 " violations=" + std::to_string(run.violations) + " hash=" + hash;
   report.violation = run.firstViolation;

@@ -13,11 +13,11 @@ namespace sorvane {
 class GameSession;
 
 struct AutoplayReport {
-  std::string line;       // "stage= result= turns= ... violations= hash="
-  std::string violation;  // the first rule violation, if any
-  double stallMsMax = 0;  // the longest stretch of the phases without event handling
+  std::string line;            // "stage= result= turns= ... violations= hash="
+  std::string violation;       // the first rule violation, if any
+  double stallMsMax = 0;       // the longest stretch of the phases without event handling
   double soundCpuPercent = 0;  // the sound threads' CPU time over the battle's wall time
-  bool aborted = false;   // the window was closed
+  bool aborted = false;        // the window was closed
 };
 
 AutoplayReport autoplayBattle(GameSession& session, i32 stage, std::uint32_t seed, i32 maxTurns = 60);

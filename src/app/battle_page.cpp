@@ -13,9 +13,9 @@
 #include "app/damage_preview.h"
 #include "app/game_session.h"
 #include "rules/labels.h"
+#include "view/banner_view.h"
 #include "view/battle_art.h"
 #include "view/battlefield_view.h"
-#include "view/banner_view.h"
 #include "view/creature_list.h"
 #include "view/floating_text.h"
 #include "view/map_painter.h"
@@ -124,7 +124,9 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
     return bt;
   };
   undoButton_ = button(QStringLiteral("戻す"), QStringLiteral("最後の移動を取り消す (Z)"), QRect(605, 575, 50, 23));
-  endButton_ = button(QStringLiteral("ターンエンド"), QStringLiteral("フェイズを終了する (E)\n次に行動できるユニット: N\n全ての敵の移動範囲: T"), QRect(658, 575, 84, 23));
+  endButton_ = button(QStringLiteral("ターンエンド"),
+                      QStringLiteral("フェイズを終了する (E)\n次に行動できるユニット: N\n全ての敵の移動範囲: T"),
+                      QRect(658, 575, 84, 23));
   giveButton_ = button(QStringLiteral("降参"), QStringLiteral("降参する"), QRect(745, 575, 52, 23));
   settingsButton_ = button(QStringLiteral("設定"),
                            QStringLiteral("演出の速さと表示の設定\n\n"
@@ -187,9 +189,10 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
 void BattlePage::warmUpFonts() {
   QImage scratch(64, 64, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&scratch);
-  const QString sample = QStringLiteral("自敵フェイズ勝ちました負け引き分け降参ステージ条件天気属性HP-+0123456789死亡召喚完了帰還ミスｸﾘﾃｨｶﾙ");
-  for (const QFont& f : {style::font(kFloatingTextPixels, true), style::font(kBannerPixels, true), style::font(13, true),
-                         style::font(10, true), style::monoFont(13), style::font(13)}) {
+  const QString sample = QStringLiteral(
+      "自敵フェイズ勝ちました負け引き分け降参ステージ条件天気属性HP-+0123456789死亡召喚完了帰還ミスｸﾘﾃｨｶﾙ");
+  for (const QFont& f : {style::font(kFloatingTextPixels, true), style::font(kBannerPixels, true),
+                         style::font(13, true), style::font(10, true), style::monoFont(13), style::font(13)}) {
     p.setFont(f);
     p.drawText(0, 40, sample);
   }
@@ -245,10 +248,10 @@ void BattlePage::refreshLabels() {
   }
   setLabel(weather_, style::text(weatherLabelText(s.weather)), style::colour(weatherColour(s.weather)),
            style::lines(weatherHint(s.weather)));
-  setLabel(field1_, style::text(elementFieldLabelText(1, s.zokuseiti1)), style::colour(elementFieldColour(s.zokuseiti1)),
-           style::lines(elementFieldHint(s.zokuseiti1)));
-  setLabel(field2_, style::text(elementFieldLabelText(2, s.zokuseiti2)), style::colour(elementFieldColour(s.zokuseiti2)),
-           style::lines(elementFieldHint(s.zokuseiti2)));
+  setLabel(field1_, style::text(elementFieldLabelText(1, s.zokuseiti1)),
+           style::colour(elementFieldColour(s.zokuseiti1)), style::lines(elementFieldHint(s.zokuseiti1)));
+  setLabel(field2_, style::text(elementFieldLabelText(2, s.zokuseiti2)),
+           style::colour(elementFieldColour(s.zokuseiti2)), style::lines(elementFieldHint(s.zokuseiti2)));
   const bool strong = session_.aiLevel() == static_cast<i32>(AiLevel::Strong);
   aiLevel_->setText(strong ? QStringLiteral("敵:つよい") : QStringLiteral("敵:ふつう"));
   aiLevel_->setStyleSheet(QStringLiteral("color: %1; background: rgba(16, 20, 28, 170); border-radius: 3px;")
@@ -284,7 +287,8 @@ void BattlePage::updateButtons() {
 }
 
 void BattlePage::viewMoved() {
-  minimap_->setVisiblePart(QRect(field_->scrollPos(), QSize(BattlefieldView::kViewWidth, BattlefieldView::kViewHeight)));
+  minimap_->setVisiblePart(
+      QRect(field_->scrollPos(), QSize(BattlefieldView::kViewWidth, BattlefieldView::kViewHeight)));
 }
 
 void BattlePage::centreOnMaster() {
@@ -388,7 +392,8 @@ void BattlePage::popUpMenu(int u) {
   menu_ = makeCommandPopup(menu, flow_, art_, this);
   connect(menu_, &QMenu::aboutToHide, this, [this] {
     // A chosen entry runs after the menu hides: let it come first.
-    QMetaObject::invokeMethod(this, [this] { flow_.menuClosed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { flow_.menuClosed(); }, Qt::QueuedConnection);
   });
   // A click opens the menu at the pointer, its right edge there; a key opens
   // it beside the unit's cell.

@@ -5,10 +5,9 @@
 // presenter draws the animations on the page's views.
 #pragma once
 
+#include <QWidget>
 #include <array>
 #include <optional>
-
-#include <QWidget>
 
 #include "app/command_flow.h"
 #include "app/command_menu.h"
@@ -73,10 +72,10 @@ class BattlePage : public QWidget {
   void endPhase();  // asks first while own units can still act, when confirmEndPhase is on
   void surrender();
   void undo();
-  void cancel();          // as a right press
-  void nextUnit();        // the next own unit that can still act
-  void toggleThreats();   // every opponent's reach at once
-  void toggleLegend();    // the key to the field's markings
+  void cancel();         // as a right press
+  void nextUnit();       // the next own unit that can still act
+  void toggleThreats();  // every opponent's reach at once
+  void toggleLegend();   // the key to the field's markings
 
  protected:
   void paintEvent(QPaintEvent* event) override;

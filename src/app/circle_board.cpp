@@ -1,8 +1,5 @@
 #include "app/circle_board.h"
 
-#include <array>
-#include <cmath>
-
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QToolTip>
+#include <array>
+#include <cmath>
 
 #include "app/hint_timing.h"
 #include "app/shell_art.h"
@@ -20,7 +19,7 @@
 namespace sorvane {
 
 namespace {
-constexpr int kRadius = 50;        // a circle's radius on the board
+constexpr int kRadius = 50;  // a circle's radius on the board
 constexpr int kMasterRadius = 44;
 
 // Where each arrow leads, by the circles' places: the master in the middle,
@@ -179,8 +178,8 @@ bool CircleBoard::event(QEvent* event) {
   if (const int slot = slotAt(help->pos()); slot >= 1) {
     // The hint lasts while the pointer stays on that circle.
     const QRect circle(centre(slot) - QPoint(kRadius, kRadius), QSize(2 * kRadius, 2 * kRadius));
-    QToolTip::showText(help->globalPos(), QStringLiteral("左クリックで選択\n右クリックでクリーチャーを外す"), this, circle,
-                       hints::kShownMs);
+    QToolTip::showText(help->globalPos(), QStringLiteral("左クリックで選択\n右クリックでクリーチャーを外す"), this,
+                       circle, hints::kShownMs);
   } else {
     QToolTip::showText(help->globalPos(), toolTip(), this, {}, hints::kShownMs);
   }

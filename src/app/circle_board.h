@@ -6,10 +6,9 @@
 // six circles have a hint of their own; the rest of the board has its own.
 #pragma once
 
-#include <functional>
-
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "data/syori.h"
 
@@ -23,10 +22,19 @@ class CircleBoard : public QWidget {
  public:
   CircleBoard(const Tsyori& s, const BattleArt& art, QWidget* parent = nullptr);
 
-  void setSelected(int slot) { selected_ = slot; update(); }
-  void setExtraMode(bool extra) { extra_ = extra; update(); }
+  void setSelected(int slot) {
+    selected_ = slot;
+    update();
+  }
+  void setExtraMode(bool extra) {
+    extra_ = extra;
+    update();
+  }
   // The large picture over the board; a null picture hides it.
-  void showPicture(const QImage& picture) { picture_ = picture; update(); }
+  void showPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+  }
   bool pictureShown() const { return !picture_.isNull(); }
 
   // A press on circle 1..6 (or 0, the master), or -1 on the board itself.

@@ -20,11 +20,11 @@ class CommandFlow {
   // What the flow asks of the page.
   std::function<void(Sound)> sound;
   std::function<void()> redraw;
-  std::function<void(int skill)> skillPanel;      // 0 hides it
+  std::function<void(int skill)> skillPanel;          // 0 hides it
   std::function<void(int u, int terrain)> cellPanel;  // u -1: the terrain
-  std::function<void(int u)> openMenu;            // pop the command menu of u up
-  std::function<void(int u)> followUnit;          // bring u into view (it gave an order)
-  std::function<void()> afterOrder;               // an order ran (the battle end may follow)
+  std::function<void(int u)> openMenu;                // pop the command menu of u up
+  std::function<void(int u)> followUnit;              // bring u into view (it gave an order)
+  std::function<void()> afterOrder;                   // an order ran (the battle end may follow)
 
   void leftPress(int x, int y);
   void rightPress(int x, int y);

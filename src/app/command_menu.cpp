@@ -82,7 +82,8 @@ CommandMenu buildCommandMenu(Battle& b, int u) {
   }
 
   if (menu.showSpecial && unit.TU > 0 && unit.TU < kSpecialCount) {
-    menu.special.caption = menuName(b.d.specials[static_cast<std::size_t>(unit.TU)].Name) + "\t @" + std::to_string(unit.TUN);
+    menu.special.caption =
+        menuName(b.d.specials[static_cast<std::size_t>(unit.TU)].Name) + "\t @" + std::to_string(unit.TUN);
     menu.special.enabled = unit.TUN >= 1;
     if (!menu.special.enabled) menu.special.why = blockedHint(Blocked::NoUsesLeft);
   }

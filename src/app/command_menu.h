@@ -17,8 +17,8 @@ struct MenuEntry {
   std::string caption;  // tab-separated columns
   int icon = -1;        // element icon: 0..6 special, 7..13 physical; -1 none
   bool enabled = false;
-  int tag = 0;          // skill slot, creature slot 1..6
-  std::string why;      // the hint of a disabled entry: why it cannot be chosen now
+  int tag = 0;      // skill slot, creature slot 1..6
+  std::string why;  // the hint of a disabled entry: why it cannot be chosen now
 };
 
 struct CommandMenu {

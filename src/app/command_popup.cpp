@@ -1,12 +1,11 @@
 #include "app/command_popup.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <vector>
 
 #include "app/command_flow.h"
 #include "view/battle_art.h"

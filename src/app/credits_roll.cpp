@@ -1,11 +1,10 @@
 #include "app/credits_roll.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "app/outlined_text.h"
 #include "campaign/user_files.h"

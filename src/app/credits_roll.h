@@ -6,12 +6,11 @@
 // jumps to "おしまい" and, from there, to the end.
 #pragma once
 
+#include <QImage>
+#include <QString>
 #include <algorithm>
 #include <string_view>
 #include <vector>
-
-#include <QImage>
-#include <QString>
 
 class QPainter;
 

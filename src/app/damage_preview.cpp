@@ -33,7 +33,8 @@ std::vector<TargetPreview> previewSkill(const Battle& live) {
     const Tkst& after = d.kw[i];
     const bool reached = b.trialOdds[i].hit >= 0;  // a target that will dodge is shown at 0%
     if (!reached && before.HP == after.HP && before.SP == after.SP && before.State == after.State) continue;
-    if (i == state.selUnit && before.HP == after.HP && !reached) continue;  // the user's own SP is the cost, not an effect
+    if (i == state.selUnit && before.HP == after.HP && !reached)
+      continue;  // the user's own SP is the cost, not an effect
     TargetPreview t;
     t.unit = i;
     t.hpBefore = before.HP;

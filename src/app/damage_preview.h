@@ -16,8 +16,8 @@ struct TargetPreview {
   int unit = -1;
   i32 hpBefore = 0, hpAfter = 0;
   i32 spBefore = 0, spAfter = 0;
-  int hitChance = 100;   // percent, for every hit
-  int critChance = 0;    // percent; a critical deals half as much again
+  int hitChance = 100;  // percent, for every hit
+  int critChance = 0;   // percent; a critical deals half as much again
   bool dies = false;
 };
 

@@ -3,9 +3,8 @@
 // stores into or loads from that row, a right click closes the list.
 #pragma once
 
-#include <functional>
-
 #include <QScrollArea>
+#include <functional>
 
 #include "campaign/formations.h"
 #include "data/deta.h"

@@ -1,12 +1,11 @@
 #include "app/game_dialog.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "view/view_style.h"
 
@@ -31,11 +30,12 @@ int textWidth(const QString& text, const QFont& font) {
 GameDialog::GameDialog(const QString& text, bool question, QWidget* parent) : QDialog(parent) {
   setModal(true);
   setWindowTitle(QStringLiteral("Sorvane"));
-  setStyleSheet(QStringLiteral("QDialog { background: #262e3b; border: 1px solid #d8b45a; }"
-                               "QLabel { color: #e8e4d8; }"
-                               "QPushButton { color: #e8e4d8; background: #333d4e; border: 1px solid #d8b45a;"
-                               " border-radius: 3px; padding: 4px 18px; }"
-                               "QPushButton:hover { background: #3f4b60; }"));
+  setStyleSheet(
+      QStringLiteral("QDialog { background: #262e3b; border: 1px solid #d8b45a; }"
+                     "QLabel { color: #e8e4d8; }"
+                     "QPushButton { color: #e8e4d8; background: #333d4e; border: 1px solid #d8b45a;"
+                     " border-radius: 3px; padding: 4px 18px; }"
+                     "QPushButton:hover { background: #3f4b60; }"));
   auto* label = new QLabel(text, this);
   label->setFont(style::font(15));
   label->setWordWrap(true);

@@ -3,13 +3,6 @@
 //   sorvane --battle STAGE [--seed N] [--screenshot FILE] [--autoplay] [--scale 1|2|fit] [--speed normal|fast|instant]
 //   sorvane [--prep] --screenshot FILE   the title (or a new game's preparation page) once shown, then exit
 //   sorvane --scene N [--screenshot FILE [--pages K]]   |   sorvane --credits [--screenshot FILE]
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-#include <string>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -18,6 +11,13 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
 
 #include "app/autoplay.h"
 #include "app/battle_page.h"
@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
   applyScale(o, argv);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Sorvane"));  // ties the window to its menu entry and icon
+  // Ties the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvane.Sorvane"));
   // Before the sound starts, so that the audio library leaves the signals to the game.
   sorvane::QuitSignals quitSignals;
 
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { shell->shutDown(); });
     if (std::getenv("SORVANE_TIMING"))
       shell->title().onPainted = [&] {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
         std::printf("title_shown_ms=%lld\n", static_cast<long long>(ms.count()));
         std::fflush(stdout);
         shell->title().onPainted = nullptr;

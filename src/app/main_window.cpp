@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
-#include <QApplication>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QStackedWidget>
@@ -28,8 +28,8 @@ MainWindow::MainWindow(GameSession& session, const BattleArt& art, WindowSetting
   story_ = new StoryPage(nullptr, session_.sound(), session_.state().gameDir);
   preparation_ = new PlaceholderPage(QStringLiteral("戦闘準備"), QStringLiteral("準備画面は準備中です"));
   battle_ = new BattlePage(session_, art, nullptr);
-  for (QWidget* w : {static_cast<QWidget*>(title_), static_cast<QWidget*>(story_),
-                     static_cast<QWidget*>(preparation_), static_cast<QWidget*>(battle_)})
+  for (QWidget* w : {static_cast<QWidget*>(title_), static_cast<QWidget*>(story_), static_cast<QWidget*>(preparation_),
+                     static_cast<QWidget*>(battle_)})
     pages_->addWidget(w);
 
   // Until the preparation screen exists, it leads straight into the next battle.
@@ -72,11 +72,11 @@ void MainWindow::applySettings() {
 void MainWindow::settingsMenu(QPoint at) {
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->setStyleSheet(QStringLiteral(
-      "QMenu { background: #262e3b; border: 1px solid #d8b45a; padding: 3px; }"
-      "QMenu::item { color: #e8e4d8; padding: 3px 14px 3px 24px; }"
-      "QMenu::item:selected { background: #46536a; }"
-      "QMenu::section { color: #d8b45a; padding: 3px 8px; }"));
+  menu->setStyleSheet(
+      QStringLiteral("QMenu { background: #262e3b; border: 1px solid #d8b45a; padding: 3px; }"
+                     "QMenu::item { color: #e8e4d8; padding: 3px 14px 3px 24px; }"
+                     "QMenu::item:selected { background: #46536a; }"
+                     "QMenu::section { color: #d8b45a; padding: 3px 8px; }"));
   menu->setFont(style::font(13));
   auto choice = [&](QActionGroup* group, const QString& text, bool on, std::function<void()> set) {
     QAction* a = menu->addAction(text);
@@ -99,9 +99,12 @@ void MainWindow::settingsMenu(QPoint at) {
   choice(nullptr, QStringLiteral("行動できるユニットが残る時はターンエンドを確認"), settings_.confirmEndPhase,
          [this] { settings_.confirmEndPhase = !settings_.confirmEndPhase; });
   menu->addSection(QStringLiteral("戦場の表示"));
-  choice(nullptr, QStringLiteral("敵味方を識別する"), settings_.showSide, [this] { settings_.showSide = !settings_.showSide; });
-  choice(nullptr, QStringLiteral("行動済みを表示する"), settings_.showSpent, [this] { settings_.showSpent = !settings_.showSpent; });
-  choice(nullptr, QStringLiteral("HP・SPを表示する"), settings_.showHpSp, [this] { settings_.showHpSp = !settings_.showHpSp; });
+  choice(nullptr, QStringLiteral("敵味方を識別する"), settings_.showSide,
+         [this] { settings_.showSide = !settings_.showSide; });
+  choice(nullptr, QStringLiteral("行動済みを表示する"), settings_.showSpent,
+         [this] { settings_.showSpent = !settings_.showSpent; });
+  choice(nullptr, QStringLiteral("HP・SPを表示する"), settings_.showHpSp,
+         [this] { settings_.showHpSp = !settings_.showHpSp; });
   menu->popup(at - QPoint(0, menu->sizeHint().height()));
 }
 

@@ -3,10 +3,9 @@
 // pages; closing it unwinds whatever the game is doing and ends the program.
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <memory>
-
-#include <QWidget>
 
 #include "app/window_settings.h"
 

@@ -1,18 +1,17 @@
 #include "app/outlined_text.h"
 
+#include <QGlyphRun>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QRawFont>
+#include <QTextLayout>
 #include <cmath>
 #include <list>
 #include <utility>
 #include <vector>
-
-#include <QGlyphRun>
-#include <QImage>
-#include <QPaintDevice>
-#include <QPainterPath>
-#include <QPainter>
-#include <QPen>
-#include <QRawFont>
-#include <QTextLayout>
 
 #include "view/view_style.h"
 
@@ -151,8 +150,6 @@ void drawOutlinedText(QPainter& painter, QPointF topLeft, const QString& text, c
   painter.drawImage(topLeft + picture->offset, picture->image);
 }
 
-void forgetOutlinedText() {
-  recentPictures().clear();
-}
+void forgetOutlinedText() { recentPictures().clear(); }
 
 }  // namespace sorvane

@@ -2,9 +2,8 @@
 // backdrop, and an optional button that leads on.
 #pragma once
 
-#include <functional>
-
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 

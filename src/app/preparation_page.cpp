@@ -155,8 +155,10 @@ void PreparationPage::build() {
   skills_->setGeometry(380, 118, 200, 124);
   skills_->setFont(style::font(13));
   skills_->setToolTip(
-      QStringLiteral("選択キャラの技が表示されます\nダブルクリックで技を[覚える/忘れる]\n◎覚えている技 ▲覚えていない技 "
-                     "(BPで覚えられる)\n名前の色は技の属性 (赤は炎、水色は氷…)"));
+      QStringLiteral("選択キャラの技が表示されます\n"
+                     "ダブルクリックで技を[覚える/忘れる]\n"
+                     "◎覚えている技 ▲覚えていない技 (BPで覚えられる)\n"
+                     "名前の色は技の属性 (赤は炎、水色は氷…)"));
   connect(skills_, &QListWidget::currentRowChanged, this, &PreparationPage::skillClicked);
   connect(skills_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { skillDoubleClicked(skills_->row(item)); });
@@ -184,8 +186,9 @@ void PreparationPage::build() {
   abilities_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   abilities_->setResizeMode(QListView::Adjust);
   abilities_->setToolTip(
-      QStringLiteral("選択キャラの特殊能力が表示されます\nマスターならダブルクリックで特殊能力を[覚える/"
-                     "忘れる]\n◎覚えている特殊能力 ▲覚えていない特殊能力 (BPで覚えられる)"));
+      QStringLiteral("選択キャラの特殊能力が表示されます\n"
+                     "マスターならダブルクリックで特殊能力を[覚える/忘れる]\n"
+                     "◎覚えている特殊能力 ▲覚えていない特殊能力 (BPで覚えられる)"));
   connect(abilities_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { abilityDoubleClicked(abilities_->row(item)); });
 
@@ -204,8 +207,10 @@ void PreparationPage::build() {
   creatures_ = new QListWidget(this);
   creatures_->setGeometry(380, 346, 410, 170);
   creatures_->setFont(style::font(13));
-  creatures_->setToolTip(QStringLiteral(
-      "左の魔法円を選択すると、ここからクリーチャーをセットできます\n倒した事のあるクリーチャーなら\nダブルクリックでクリーチャーを取得"));
+  creatures_->setToolTip(
+      QStringLiteral("左の魔法円を選択すると、ここからクリーチャーをセットできます\n"
+                     "倒した事のあるクリーチャーなら\n"
+                     "ダブルクリックでクリーチャーを取得"));
   connect(creatures_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { creatureClicked(creatures_->row(item)); });
   connect(creatures_, &QListWidget::itemDoubleClicked, this,
@@ -381,7 +386,8 @@ void PreparationPage::showEntry(i32 entry, bool force) {
   skills_->clear();
   for (std::size_t i = 0; i < c.Sk.size(); ++i) {
     const Twst& w = d.skills[std::size_t(std::clamp(c.Sk[i], 0, kSkillCount - 1))];
-    auto* item = new QListWidgetItem((c.SkL.at(i) ? QStringLiteral("◎  ") : QStringLiteral("▲  ")) + style::text(w.Name));
+    auto* item =
+        new QListWidgetItem((c.SkL.at(i) ? QStringLiteral("◎  ") : QStringLiteral("▲  ")) + style::text(w.Name));
     item->setForeground(style::element(w.Elem));
     skills_->addItem(item);
   }
@@ -417,8 +423,12 @@ void PreparationPage::skillClicked(int row) {
       QStringLiteral("<span style='color:%1'>%2:</span>%3")
           .arg(style::element(w.Elem).name(), QString::fromUtf8(kElementShort[std::clamp(w.Elem, 0, 6)]),
                w.Special ? QStringLiteral("特殊") : QStringLiteral("物理")),
-      QStringLiteral("威力%1").arg(w.Power), QStringLiteral("SP%1").arg(w.Cost), QStringLiteral("命中%1%").arg(w.Hit),
-      QStringLiteral("ｸﾘﾃｨｶﾙ%1%").arg(w.Crit), QStringLiteral("射程%1").arg(w.Range), QStringLiteral("範囲%1").arg(area)};
+      QStringLiteral("威力%1").arg(w.Power),
+      QStringLiteral("SP%1").arg(w.Cost),
+      QStringLiteral("命中%1%").arg(w.Hit),
+      QStringLiteral("ｸﾘﾃｨｶﾙ%1%").arg(w.Crit),
+      QStringLiteral("射程%1").arg(w.Range),
+      QStringLiteral("範囲%1").arg(area)};
   // Three rows as before: the name; element, power and SP; the rates, range and area.
   constexpr int kRowOf[kSkillColumns] = {0, 1, 1, 1, 2, 2, 2, 2};
   int x = 588, line = 0;
@@ -545,8 +555,8 @@ void PreparationPage::buildKeys() {
   chain.insert(chain.end(), buttons_.begin(), buttons_.end());
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   board_->installEventFilter(this);
-  for (QWidget* w : {static_cast<QWidget*>(creatures_), static_cast<QWidget*>(skills_),
-                     static_cast<QWidget*>(abilities_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(creatures_), static_cast<QWidget*>(skills_), static_cast<QWidget*>(abilities_)})
     w->installEventFilter(this);
 }
 

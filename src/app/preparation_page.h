@@ -8,11 +8,10 @@
 // choices and the buttons; the widget with the keys wears a blue ring).
 #pragma once
 
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <string>
-
-#include <QWidget>
 
 #include "campaign/preparation.h"
 

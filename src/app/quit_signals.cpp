@@ -1,13 +1,12 @@
 #include "app/quit_signals.h"
 
-#include <csignal>
-#include <cerrno>
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 
 #include "app/open_boxes.h"
 

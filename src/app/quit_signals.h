@@ -5,9 +5,8 @@
 // computer works out a move.
 #pragma once
 
-#include <functional>
-
 #include <QObject>
+#include <functional>
 
 class QSocketNotifier;
 

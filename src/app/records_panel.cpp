@@ -98,9 +98,8 @@ void RecordsSheet::paintEvent(QPaintEvent* event) {
     y += 60;
   }
   p.setFont(style::font(16, true));
-  const std::pair<const char*, QColor> totals[] = {{"倒した", QColor(246, 140, 196)},
-                                                   {"取得した", QColor(141, 219, 246)},
-                                                   {"召喚した", QColor(138, 238, 180)}};
+  const std::pair<const char*, QColor> totals[] = {
+      {"倒した", QColor(246, 140, 196)}, {"取得した", QColor(141, 219, 246)}, {"召喚した", QColor(138, 238, 180)}};
   const int counts[] = {view.defeatedCount, view.acquiredCount, view.summonedCount};
   for (int i = 0; i < 3; ++i) {
     p.setPen(totals[i].second);

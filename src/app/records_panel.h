@@ -3,12 +3,11 @@
 // characters with how each is unlocked. A right click closes it.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include <QFont>
 #include <QScrollArea>
 #include <QString>
+#include <functional>
+#include <string>
 
 #include "data/deta.h"
 

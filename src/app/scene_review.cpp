@@ -1,11 +1,10 @@
 #include "app/scene_review.h"
 
-#include <cstdio>
-#include <memory>
-
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cstdio>
+#include <memory>
 
 #include "app/main_window.h"
 #include "app/story_page.h"

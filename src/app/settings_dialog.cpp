@@ -1,8 +1,5 @@
 #include "app/settings_dialog.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -14,6 +11,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "app/outlined_text.h"
 #include "app/shell_art.h"
@@ -54,10 +53,11 @@ SettingsDialog::SettingsDialog(const Settings& settings, const WindowSettings& w
 
   // The window's own: scale (from the next start) and the battle's animation speed.
   scale_ = choice(QStringLiteral("画面の倍率(次回起動時)"),
-                  {QStringLiteral("1倍"), QStringLiteral("2倍"), QStringLiteral("画面に合わせる")}, int(window.scale), grid,
-                  2, 1);
-  speed_ = choice(QStringLiteral("戦闘の演出"), {QStringLiteral("通常"), QStringLiteral("高速"), QStringLiteral("省略")},
-                  int(window.speed), grid, 3, 1);
+                  {QStringLiteral("1倍"), QStringLiteral("2倍"), QStringLiteral("画面に合わせる")}, int(window.scale),
+                  grid, 2, 1);
+  speed_ =
+      choice(QStringLiteral("戦闘の演出"), {QStringLiteral("通常"), QStringLiteral("高速"), QStringLiteral("省略")},
+             int(window.speed), grid, 3, 1);
 
   auto* volumeBox = new QGroupBox(QStringLiteral("音量"));
   auto* volumes = new QGridLayout(volumeBox);
@@ -90,9 +90,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, const WindowSettings& w
   fonts_->addItems(faces);
   fonts_->setCurrentRow(int(faces.indexOf(current)));
   sample_ = new QLabel(QStringLiteral("フォント_aAあア亜0123"));
-  auto showFace = [this](const QString& face) {
-    sample_->setFont(storyFont(18, face));
-  };
+  auto showFace = [this](const QString& face) { sample_->setFont(storyFont(18, face)); };
   connect(fonts_, &QListWidget::currentTextChanged, this, showFace);
   showFace(current);
   fontColumn->addWidget(fonts_);
@@ -105,7 +103,8 @@ SettingsDialog::SettingsDialog(const Settings& settings, const WindowSettings& w
   fonts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   skipEnemy_ = pair(QStringLiteral("敵フェイズの演出"), QStringLiteral("見る"), QStringLiteral("省略"),
                     window.skipComputerAnimations, 4, 1);
-  aiLevel_ = pair(QStringLiteral("敵の強さ"), QStringLiteral("ふつう"), QStringLiteral("つよい"), settings.aiLevel == 1, 6, 0);
+  aiLevel_ =
+      pair(QStringLiteral("敵の強さ"), QStringLiteral("ふつう"), QStringLiteral("つよい"), settings.aiLevel == 1, 6, 0);
   confirmEnd_ = pair(QStringLiteral("ターンエンドの確認"), QStringLiteral("しない"), QStringLiteral("する"),
                      window.confirmEndPhase, 6, 1);
   confirmEnd_->button(1)->parentWidget()->setToolTip(
@@ -158,9 +157,10 @@ void SettingsDialog::addStoryBox(QGridLayout* grid, int row) {
   auto* box = new QGroupBox(QStringLiteral("お話"));
   auto* inner = new QGridLayout(box);
   inner->setContentsMargins(4, 2, 4, 4);
-  frame_ = choice(QStringLiteral("フレーム色"),
-                  {QStringLiteral("赤"), QStringLiteral("黄"), QStringLiteral("緑"), QStringLiteral("青"), QStringLiteral("灰")},
-                  base_.frameColour, inner, 0, 0);
+  frame_ = choice(
+      QStringLiteral("フレーム色"),
+      {QStringLiteral("赤"), QStringLiteral("黄"), QStringLiteral("緑"), QStringLiteral("青"), QStringLiteral("灰")},
+      base_.frameColour, inner, 0, 0);
   const auto speed = std::find(std::begin(kTextSpeeds), std::end(kTextSpeeds), reading.bytesPerTick);
   textSpeed_ = choice(QStringLiteral("文字の速さ"),
                       {QStringLiteral("遅い"), QStringLiteral("普通"), QStringLiteral("速い"), QStringLiteral("一瞬")},

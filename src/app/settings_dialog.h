@@ -6,9 +6,8 @@
 // window's own scale and animation speed.
 #pragma once
 
-#include <functional>
-
 #include <QDialog>
+#include <functional>
 
 #include "app/window_settings.h"
 #include "campaign/settings.h"

@@ -1,8 +1,5 @@
 #include "app/shell.h"
 
-#include <memory>
-#include <optional>
-
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
@@ -11,6 +8,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
+#include <optional>
 
 #include "app/battle_page.h"
 #include "app/formation_panel.h"
@@ -283,11 +282,11 @@ void Shell::slotMenu(bool saving, QPoint at) {
   WindowPresenter& screen = session_.presenter();
   screen.SE(Sound::Open);
   QMenu menu(&window_);
-  menu.setStyleSheet(QStringLiteral(
-      "QMenu { background: #262e3b; border: 1px solid #d8b45a; padding: 3px; }"
-      "QMenu::item { color: #e8e4d8; padding: 4px 18px; }"
-      "QMenu::item:selected { background: #46536a; }"
-      "QMenu::item:disabled { color: #7a7a7a; }"));
+  menu.setStyleSheet(
+      QStringLiteral("QMenu { background: #262e3b; border: 1px solid #d8b45a; padding: 3px; }"
+                     "QMenu::item { color: #e8e4d8; padding: 4px 18px; }"
+                     "QMenu::item:selected { background: #46536a; }"
+                     "QMenu::item:disabled { color: #7a7a7a; }"));
   menu.setFont(style::monoFont(14));
   const auto present = slotsPresent(folders_);
   const auto stages = readSlotStages(folders_.configFile);

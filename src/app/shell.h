@@ -6,11 +6,10 @@
 // menus, the records and formation lists, the settings dialog and the credits.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include <QObject>
 #include <QPoint>
+#include <functional>
+#include <string>
 
 #include "app/window_settings.h"
 #include "campaign/settings.h"

@@ -1,16 +1,15 @@
 #include "app/shell_art.h"
 
-#include <algorithm>
-#include <map>
-#include <memory>
-#include <vector>
-
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "data/archive/qda.h"
 #include "data/game_dir.h"
@@ -102,7 +101,8 @@ QString skinnedControls(const Skins& s) {
       slot + ":hover { border-color: #f2d27a; }",
       slot + ":focus, " + slot + ":pressed, " + slot + ":pressed:focus { border-image: none; }",
       "QListWidget { background: #161c25; background-clip: padding; color: #e8e4d8;"
-      " selection-background-color: #020080; outline: 0; " + well + " }",
+      " selection-background-color: #020080; outline: 0; " +
+          well + " }",
       "QListWidget::item:selected { background: #020080; }",
       "QTextEdit { background: #161c25; background-clip: padding; color: #e8e4d8; " + well + " }",
       "QListWidget:focus:enabled, QTextEdit:focus:enabled { " + wellFocus + " }",
@@ -138,8 +138,8 @@ QString plainControls() {
 
 }  // namespace
 
-void outlinedText(QPainter& p, QPointF baseline, const QString& text, const QFont& font, QColor fill,
-                  QColor outline, qreal outlineWidth) {
+void outlinedText(QPainter& p, QPointF baseline, const QString& text, const QFont& font, QColor fill, QColor outline,
+                  qreal outlineWidth) {
   QPainterPath path;
   path.addText(baseline, font, text);
   p.save();

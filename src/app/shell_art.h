@@ -8,13 +8,12 @@
 // so a damaged archive never breaks a page.
 #pragma once
 
-#include <string>
-
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <string>
 
 class QPainter;
 
@@ -24,8 +23,8 @@ inline const QColor kCream{255, 251, 240};
 inline const QColor kRose{251, 178, 178};
 
 // Text with an outline of `outlineWidth` pixels around every glyph, antialiased.
-void outlinedText(QPainter& p, QPointF baseline, const QString& text, const QFont& font, QColor fill,
-                  QColor outline, qreal outlineWidth = 3.0);
+void outlinedText(QPainter& p, QPointF baseline, const QString& text, const QFont& font, QColor fill, QColor outline,
+                  qreal outlineWidth = 3.0);
 // A framed panel: a dark slate face with a gold edge and gold corner brackets.
 void panel(QPainter& p, QRectF r, bool lit = false);
 // A nine-slice picture stretched over `r`: each corner a third of the

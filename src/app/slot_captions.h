@@ -2,10 +2,9 @@
 // saved at and when, as the player's own date text ("2026/12/13 14:05").
 #pragma once
 
-#include <optional>
-
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "data/types.h"
 

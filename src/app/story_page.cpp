@@ -1,16 +1,15 @@
 #include "app/story_page.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <utility>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <utility>
 
 #include "app/credits_roll.h"
 #include "app/game_dialog.h"

@@ -8,13 +8,12 @@
 // button or Escape jump to "おしまい" and from there to the end.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <QElapsedTimer>
-#include <QWidget>
 
 #include "app/story_painter.h"
 #include "app/story_pictures.h"

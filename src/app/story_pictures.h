@@ -4,11 +4,10 @@
 // frame colour. All are premultiplied ARGB, ready to be blended.
 #pragma once
 
+#include <QImage>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <QImage>
 
 #include "story/script.h"
 

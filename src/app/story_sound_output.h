@@ -14,9 +14,7 @@ class StorySoundOutput : public story::StorySound {
   explicit StorySoundOutput(SoundOutput& out) : out_(out) {}
   void playMusic(Music track) override { out_.music(track); }
   void stopMusic(bool) override { out_.music(Music::stop()); }
-  void playEffect(int channel, Sound effect, bool loop) override {
-    holdMs_ = out_.storyEffect(channel, effect, loop);
-  }
+  void playEffect(int channel, Sound effect, bool loop) override { holdMs_ = out_.storyEffect(channel, effect, loop); }
   void stopEffect(int channel, bool fade) override { out_.stopStoryEffect(channel, fade); }
   // Asked right after the effect on channel 1 started.
   int effectHoldMs(Sound) override { return holdMs_; }

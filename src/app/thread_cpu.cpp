@@ -1,11 +1,11 @@
 #include "app/thread_cpu.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace sorvane {
 

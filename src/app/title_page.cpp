@@ -1,9 +1,5 @@
 #include "app/title_page.h"
 
-#include <algorithm>
-#include <array>
-#include <iterator>
-
 #include <QEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -11,6 +7,9 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "app/shell_art.h"
 #include "view/view_style.h"
@@ -92,7 +91,7 @@ TitlePage::TitlePage(const std::string& gameDir, QWidget* parent) : QWidget(pare
   connect(timer_, &QTimer::timeout, this, &TitlePage::tick);
 
   const std::function<void()> TitlePage::*actions[] = {&TitlePage::onNewGame, &TitlePage::onContinue,
-                                                        &TitlePage::onExtra, &TitlePage::onSettings, &TitlePage::onQuit};
+                                                       &TitlePage::onExtra, &TitlePage::onSettings, &TitlePage::onQuit};
   for (std::size_t i = 0; i < std::size(kMenuCaptions); ++i) {
     const auto action = actions[i];
     auto* b = new MenuPlate(QString::fromUtf8(kMenuCaptions[i]), this);

@@ -6,12 +6,11 @@
 // are read when the sequence starts and let go while the game is elsewhere.
 #pragma once
 
+#include <QImage>
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <QImage>
-#include <QWidget>
 
 class QPushButton;
 class QTimer;
@@ -35,7 +34,7 @@ class TitlePage : public QWidget {
   int stepMs() const;
 
   std::function<void()> onNewGame, onContinue, onExtra, onSettings, onQuit;
-  std::function<void()> onHover;  // a menu entry is pointed at
+  std::function<void()> onHover;    // a menu entry is pointed at
   std::function<void()> onPainted;  // after every paint (timing)
 
  protected:

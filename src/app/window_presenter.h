@@ -6,13 +6,12 @@
 // BattleAborted.
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <set>
-
 #include <QColor>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <functional>
+#include <optional>
+#include <set>
 
 #include "rules/presenter.h"
 #include "sound/sound_output.h"
@@ -34,7 +33,7 @@ class WindowPresenter : public Presenter {
 
   AnimationSpeed speed = AnimationSpeed::Normal;
   bool skipComputerAnimations = false;
-  bool autoAnswer = false;                 // questions answered no and messages skipped (autoplay)
+  bool autoAnswer = false;  // questions answered no and messages skipped (autoplay)
   std::function<void(Page)> onShowPage;
 
   // The window is closing: the running call (or the next one) throws BattleAborted.

@@ -1,9 +1,8 @@
 #include "app/window_settings.h"
 
-#include <algorithm>
-
 #include <QSettings>
 #include <QString>
+#include <algorithm>
 
 namespace sorvane {
 

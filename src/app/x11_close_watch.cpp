@@ -1,12 +1,11 @@
 #include "app/x11_close_watch.h"
 
-#include <cstdlib>
-#include <string_view>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QGuiApplication>
-
-#include <xcb/xcb.h>
+#include <cstdlib>
+#include <string_view>
 
 #include "app/main_window.h"
 
@@ -31,8 +30,8 @@ WindowEvent classify(const void* xcbEvent, std::uint32_t window, CloseAtoms atom
   switch (event->response_type & 0x7f) {  // the high bit marks events another client sent
     case XCB_CLIENT_MESSAGE: {
       const auto* m = static_cast<const xcb_client_message_event_t*>(xcbEvent);
-      const bool close = m->window == window && m->format == 32 && atoms.protocols != 0 &&
-                         m->type == atoms.protocols && m->data.data32[0] == atoms.deleteWindow;
+      const bool close = m->window == window && m->format == 32 && atoms.protocols != 0 && m->type == atoms.protocols &&
+                         m->data.data32[0] == atoms.deleteWindow;
       return close ? WindowEvent::CloseRequest : WindowEvent::Other;
     }
     case XCB_DESTROY_NOTIFY: {
@@ -66,9 +65,7 @@ bool X11CloseWatch::nativeEventFilter(const QByteArray& eventType, void* message
       if (!QApplication::activeModalWidget()) return false;
       window_.closeOverBoxes();
       return true;
-    case WindowEvent::Destroyed:
-      window_.closeWithoutAsking();
-      return false;
+    case WindowEvent::Destroyed: window_.closeWithoutAsking(); return false;
     case WindowEvent::Other: return false;
   }
   return false;

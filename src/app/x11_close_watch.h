@@ -6,10 +6,9 @@
 // from anywhere else; the second ends the game without asking.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <cstdint>
 #include <memory>
-
-#include <QAbstractNativeEventFilter>
 
 namespace sorvane {
 

@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "data/syori.h"
 #include "campaign/settings.h"
+#include "data/syori.h"
 #include "rules/battle.h"
 
 namespace sorvane {

@@ -39,7 +39,7 @@ struct CampaignBattle {
 
 struct CampaignRun {
   i32 job = 0, character = 0;
-  bool stopped = false;  // stood at CampaignAutoplay::stopAtStage
+  bool stopped = false;                             // stood at CampaignAutoplay::stopAtStage
   int battles = 0, won = 0, lost = 0, retries = 0;  // story battles; lost: every one not won
   int freeBattles = 0, freeWon = 0;                 // training
   i32 reached = 0;                                  // the last story stage fought

@@ -15,10 +15,10 @@ namespace sorvane {
 
 struct DuelRun {
   int battles = 0, strongWon = 0, normalWon = 0, draws = 0;  // draws: undecided after the turn limit too
-  std::vector<double> strongMs;  // every decision of the stronger opponent
-  int refusals = 0;              // its orders the game refused
-  int violations = 0;            // rule violations seen after every unit's turn
-  std::uint64_t hash = 0;        // the course of every battle
+  std::vector<double> strongMs;                              // every decision of the stronger opponent
+  int refusals = 0;                                          // its orders the game refused
+  int violations = 0;                                        // rule violations seen after every unit's turn
+  std::uint64_t hash = 0;                                    // the course of every battle
 };
 
 struct DuelOptions {

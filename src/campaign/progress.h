@@ -13,7 +13,7 @@ namespace sorvane {
 
 struct ProgressSnapshot {
   std::array<Tkst, kLastCreatureSlot + 1> party;  // the master and its six creature slots
-  std::vector<std::pair<i32, i32>> levels;       // Lv, Exp of every catalogue entry
+  std::vector<std::pair<i32, i32>> levels;        // Lv, Exp of every catalogue entry
   std::array<byte, kCollectable> defeated{}, acquired{}, reservedFlags{}, summoned{};
   RecordCounters records;
   std::array<byte, 7> jobOpen{};

@@ -13,7 +13,7 @@ namespace sorvane {
 struct CounterRow {
   std::string label;  // "戦闘回数：" …
   i32 value = 0;
-  int x = 0, y = 0;   // where the page writes it
+  int x = 0, y = 0;  // where the page writes it
 };
 
 struct JobRow {

@@ -66,10 +66,12 @@ const CharacterUnlock kCharacterUnlocks[] = {
     {6, "カシア", [](const Battle& b, const Campaign&) { return b.d.records.recMaxDamage > 199; }},
     {7, "アヤメ", [](const Battle& b, const Campaign&) { return collectionCount(b.d) > 99; }},
     {8, "カエデ", [](const Battle&, const Campaign& c) { return c.BP > 499; }},
-    {9, "チーゼル", [](const Battle& b, const Campaign&) {
+    {9, "チーゼル",
+     [](const Battle& b, const Campaign&) {
        return std::all_of(b.d.jobOpen.begin(), b.d.jobOpen.end(), [](byte open) { return open != 0; });
      }},
-    {10, "ｱﾘｽ_ｴﾈﾙｹﾞｲｱ", [](const Battle& b, const Campaign&) {
+    {10, "ｱﾘｽ_ｴﾈﾙｹﾞｲｱ",
+     [](const Battle& b, const Campaign&) {
        return isStoryBattleOf(b, kLastCampaignStage) && masterCatalogueLevel(b) < 33;
      }},
 };
@@ -130,7 +132,8 @@ std::string payExperience(Battle& b, i32 enemyLevel, i32 deadEnemies) {
     // Experience past level 50 is cut off before the level-up is announced.
     if (c.Exp / 100 + c.Lv > kMaxLevel) c.Exp -= (c.Exp / 100 + c.Lv - kMaxLevel) * 100;
     if (c.Lv < kMaxLevel && c.Exp / 100 > 0)
-      report += u.N.str() + "はレベル[" + std::to_string(c.Lv) + "→" + std::to_string(c.Lv + c.Exp / 100) + "]アップ！\n";
+      report +=
+          u.N.str() + "はレベル[" + std::to_string(c.Lv) + "→" + std::to_string(c.Lv + c.Exp / 100) + "]アップ！\n";
     if (c.Lv > kMaxLevel - 1) c.Exp = 0;
     report += "\n";
   }

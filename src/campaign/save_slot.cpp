@@ -16,8 +16,8 @@ constexpr int kFieldWidth = 20;
 constexpr int kPartyLine = 328;
 constexpr int kMethodLine = 329;
 constexpr int kStageLine = 330;
-constexpr int kSkillBits = 25;    // bits 24..0 of a skill mask
-constexpr int kAbilityBits = 6;   // bits 5..0 of an ability mask
+constexpr int kSkillBits = 25;   // bits 24..0 of a skill mask
+constexpr int kAbilityBits = 6;  // bits 5..0 of an ability mask
 constexpr i32 kSkillOffset = 1603193;
 
 enum AbilityState : i32 { Innate = 0, Learned = 1, NotLearned = 2 };
@@ -133,7 +133,9 @@ SlotParse parseSlotLines(const std::vector<std::string>& lines, const Tdeta& cat
   if (!k) return fail(ErrParse);
   const i32 s = *div32(sub32(*div32(*k, 2), 1431), 3);
 
-  auto field = [&](int line, int index) { return fieldNumber(lines[line], std::size_t(index) * kFieldWidth, kFieldWidth); };
+  auto field = [&](int line, int index) {
+    return fieldNumber(lines[line], std::size_t(index) * kFieldWidth, kFieldWidth);
+  };
 
   for (int t = 1; t <= kLastEntry; ++t) {
     if (!isSlotEntry(t)) continue;

@@ -67,8 +67,8 @@ std::string slotErrorMessage(int code);
 void saveSlot(int n, Tsyori& state, Campaign& campaign, const UserFolders& folders);
 
 struct SlotLoad {
-  int error = 0;        // load error code, 0 when loaded
-  std::string message;  // the message for the player when error != 0
+  int error = 0;                // load error code, 0 when loaded
+  std::string message;          // the message for the player when error != 0
   std::string progressMessage;  // what reading the progress file reported, if anything
 };
 // Loads slot N and then the progress file. A file that fails a check changes

@@ -16,20 +16,20 @@ namespace sorvane {
 class IniFile;
 
 struct Settings {
-  bool musicPreloaded = true;  // OTO: decode the music up front instead of streaming it
-  bool mapTeamColours = false; // BFc: battle map tells friend from foe
-  bool mapMarkActed = false;   // BFs: battle map marks units that have acted
-  bool mapShowHpSp = false;    // BFh: battle map shows HP and SP
-  bool listMarkActed = false;  // KLs: character list marks units that have acted
-  bool listShowHpSp = false;   // KLh: character list shows HP and SP
-  bool fastDrawing = false;    // EFc: halves every wait
-  i32 listTab = 0;             // KLts: tab of the battle character list, 0..2
-  i32 musicVolume = 12;        // BGMvo: 0..25
-  i32 effectVolume = 12;       // SEvo: 0..25
+  bool musicPreloaded = true;                 // OTO: decode the music up front instead of streaming it
+  bool mapTeamColours = false;                // BFc: battle map tells friend from foe
+  bool mapMarkActed = false;                  // BFs: battle map marks units that have acted
+  bool mapShowHpSp = false;                   // BFh: battle map shows HP and SP
+  bool listMarkActed = false;                 // KLs: character list marks units that have acted
+  bool listShowHpSp = false;                  // KLh: character list shows HP and SP
+  bool fastDrawing = false;                   // EFc: halves every wait
+  i32 listTab = 0;                            // KLts: tab of the battle character list, 0..2
+  i32 musicVolume = 12;                       // BGMvo: 0..25
+  i32 effectVolume = 12;                      // SEvo: 0..25
   std::string fontFace = "HGS創英角ｺﾞｼｯｸUB";  // Fname: face of the story and credits text
-  i32 frameColour = 0;         // Framec: story message window 0..4 (赤, 黄, 緑, 青, 灰)
-  i32 aiLevel = 0;             // AIlv: 敵の強さ, 0 ふつう (the rules' opponent), 1 つよい
-  i32 windowLeft = -1;         // Left, Top: both -1 centres the window
+  i32 frameColour = 0;                        // Framec: story message window 0..4 (赤, 黄, 緑, 青, 灰)
+  i32 aiLevel = 0;                            // AIlv: 敵の強さ, 0 ふつう (the rules' opponent), 1 つよい
+  i32 windowLeft = -1;                        // Left, Top: both -1 centres the window
   i32 windowTop = -1;
 
   bool operator==(const Settings&) const = default;

@@ -31,9 +31,9 @@ struct UserFolders {
   // Both below one folder: `root`/config.ini and `root`/save (tests, tools).
   static UserFolders inside(const std::filesystem::path& root);
 
-  std::filesystem::path slotFile(int n) const;  // save<N>.dat
-  std::filesystem::path progressFile() const;   // save.dat
-  std::filesystem::path formationsFile() const; // hensei.dat
+  std::filesystem::path slotFile(int n) const;   // save<N>.dat
+  std::filesystem::path progressFile() const;    // save.dat
+  std::filesystem::path formationsFile() const;  // hensei.dat
 };
 
 // Creates the save folder when missing and clears temporary files that an

@@ -18,7 +18,9 @@ constexpr int kStoryMapBase = 100;
 bool isMasterIndex(int i) { return i % kSideSize == 0; }
 
 // The catalogue entry of a record; a record that holds no valid entry reads as 無し.
-const Tcst& entryOf(const Tdeta& d, const Tkst& u) { return d.creatures[u.Type >= 0 && u.Type < kCreatureCount ? u.Type : 0]; }
+const Tcst& entryOf(const Tdeta& d, const Tkst& u) {
+  return d.creatures[u.Type >= 0 && u.Type < kCreatureCount ? u.Type : 0];
+}
 
 // A unit's skills from its catalogue entry: the learnable skills it has
 // learned, in list order, as many as the unit's list holds.
@@ -124,8 +126,7 @@ void Tsyori::StageSetup() {
 
   // 1-4: fresh skill lists and abilities; the player's party from the catalogue.
   for (int i = 0; i < kUnitCount; ++i) d.k[i].W = SharedArray<i32>(std::vector<i32>(isMasterIndex(i) ? 8 : 5, 0));
-  for (int i = 0; i <= kPlayerLastCreature; ++i)
-    d.k[i].W = learnedSkills(entryOf(d, d.k[i]), isMasterIndex(i) ? 8 : 5);
+  for (int i = 0; i <= kPlayerLastCreature; ++i) d.k[i].W = learnedSkills(entryOf(d, d.k[i]), isMasterIndex(i) ? 8 : 5);
   for (Tkst& u : d.k) {
     u.TN = {0, 0, 0, 0};
     u.TNS = Name();

@@ -52,9 +52,7 @@ const std::array<TerrainInfo, kTerrainCount> kTerrain = {{
 }};
 // clang-format on
 
-std::string damageCorrectionText(i32 code) {
-  return "ダメージ修正" + std::to_string(kTerrain[code].damageTaken) + "%";
-}
+std::string damageCorrectionText(i32 code) { return "ダメージ修正" + std::to_string(kTerrain[code].damageTaken) + "%"; }
 
 Rgb terrainNameColour(i32 code) { return kElementColours[terrainElement(code)]; }
 

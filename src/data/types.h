@@ -15,7 +15,7 @@ using byte = std::uint8_t;
 inline constexpr int kMapW = 18;
 inline constexpr int kMapH = 14;
 
-inline constexpr int kUnitCount = 64;   // four sides of 16 records
+inline constexpr int kUnitCount = 64;  // four sides of 16 records
 inline constexpr int kSideSize = 16;
 // The sides' masters: the player's (team 1), the first enemy (team 2), the
 // player's ally and the second enemy. A stage may hand side 2 or 3 to the
@@ -55,11 +55,22 @@ enum State : i32 { Dead = 0, OnField = 1, BeingSummoned = 2, Waiting = 3 };
 
 // Summoning method of a side (SH).
 enum SummonMethod : i32 { Chant = 0, MagicStone = 1, MagicCircle = 2, Sacrifice = 3 };
-inline constexpr std::array<std::string_view, 4> kSummonMethodNames = {"詠唱召喚", "魔石召喚", "魔法円召喚", "生贄召喚"};
+inline constexpr std::array<std::string_view, 4> kSummonMethodNames = {"詠唱召喚", "魔石召喚", "魔法円召喚",
+                                                                       "生贄召喚"};
 
 // Weather codes 1..6 favour the element with the same code; 0 and 7 favour none.
-enum Weather : i32 { Cloudy = 0, HeatWave = 1, Blizzard = 2, Clear = 3, SandStorm = 4, Thunderstorm = 5, Rain = 6, Sunny = 7 };
-inline constexpr std::array<std::string_view, 8> kWeatherNames = {"曇り", "熱波", "吹雪", "快晴", "砂塵嵐", "雷雨", "雨", "晴れ"};
+enum Weather : i32 {
+  Cloudy = 0,
+  HeatWave = 1,
+  Blizzard = 2,
+  Clear = 3,
+  SandStorm = 4,
+  Thunderstorm = 5,
+  Rain = 6,
+  Sunny = 7
+};
+inline constexpr std::array<std::string_view, 8> kWeatherNames = {"曇り",   "熱波", "吹雪", "快晴",
+                                                                  "砂塵嵐", "雷雨", "雨",   "晴れ"};
 
 enum BattleResult : i32 { Running = 0, Won = 1, Lost = 2, Draw = 3, Surrendered = 4 };
 
@@ -70,8 +81,13 @@ struct Rgb {
 
 // Element colours used by every screen, indexed by element 0..6.
 inline constexpr std::array<Rgb, 7> kElementColours = {{
-    {128, 128, 128}, {255, 128, 128}, {128, 220, 220}, {115, 220, 115},
-    {245, 182, 118}, {196, 128, 255}, {128, 128, 255},
+    {128, 128, 128},
+    {255, 128, 128},
+    {128, 220, 220},
+    {115, 220, 115},
+    {245, 182, 118},
+    {196, 128, 255},
+    {128, 128, 255},
 }};
 inline constexpr Rgb kTeamColours[3] = {{0, 0, 0}, {128, 128, 255}, {255, 128, 128}};
 

@@ -76,8 +76,9 @@ struct TAI {
 inline constexpr int kStatusCount = 21;
 inline constexpr int kAilmentCount = 14;  // Poison..Parasite, the ailments a skill can inflict
 inline constexpr std::array<std::string_view, kStatusCount> kStatusNames = {
-    "毒", "凍傷", "重力", "暗闇", "麻痺", "怯み", "移動不能", "技不能", "睡眠", "石化", "呪い",
-    "封魔", "ロックオン", "寄生", "霊体", "飛行", "HPヒール", "SPヒール", "物理シールド", "特殊シールド", "状態シールド"};
+    "毒",     "凍傷", "重力",     "暗闇",     "麻痺",         "怯み",         "移動不能",
+    "技不能", "睡眠", "石化",     "呪い",     "封魔",         "ロックオン",   "寄生",
+    "霊体",   "飛行", "HPヒール", "SPヒール", "物理シールド", "特殊シールド", "状態シールド"};
 
 // Every field is a plain value or a shared handle, so copying a record never
 // allocates: W is shared between copies, names are interned.
@@ -134,11 +135,10 @@ struct Tkst {
   i32 status(int i) const { return this->*kStatusFields[i]; }
 
   static constexpr std::array<i32 Tkst::*, kStatusCount> kStatusFields = {
-      &Tkst::Poison, &Tkst::Frostbite, &Tkst::Gravity, &Tkst::Darkness, &Tkst::Paralysis,
-      &Tkst::Flinch, &Tkst::Immobile, &Tkst::SkillSeal, &Tkst::Sleep, &Tkst::Stone,
-      &Tkst::Curse, &Tkst::SummonSeal, &Tkst::LockOn, &Tkst::Parasite, &Tkst::Spirit,
-      &Tkst::Flight, &Tkst::HPHeal, &Tkst::SPHeal, &Tkst::PhysShield, &Tkst::SpecShield,
-      &Tkst::StatusShield};
+      &Tkst::Poison,     &Tkst::Frostbite,  &Tkst::Gravity,     &Tkst::Darkness, &Tkst::Paralysis, &Tkst::Flinch,
+      &Tkst::Immobile,   &Tkst::SkillSeal,  &Tkst::Sleep,       &Tkst::Stone,    &Tkst::Curse,     &Tkst::SummonSeal,
+      &Tkst::LockOn,     &Tkst::Parasite,   &Tkst::Spirit,      &Tkst::Flight,   &Tkst::HPHeal,    &Tkst::SPHeal,
+      &Tkst::PhysShield, &Tkst::SpecShield, &Tkst::StatusShield};
 };
 
 }  // namespace sorvane

@@ -65,7 +65,7 @@ class Battle {
   i32 firstTeam = 0;
   i32 turn = 0;
   i32 battleResult = Running;
-  i32 pickMode = 0;     // battlefield input state; cleared at each phase change
+  i32 pickMode = 0;  // battlefield input state; cleared at each phase change
   i32 pickCommand = 0;
   // Set once the battle end after a result has run (rewards paid); cleared
   // when a battle starts.
@@ -92,9 +92,9 @@ class Battle {
   };
   std::array<Odds, kUnitCount> trialOdds{};
   i32 power = 0;
-  i32 atkValue = 0, defValue = 0;       // effective attack of the user, defence of the target
-  i32 userMagic = 0, targetMagic = 0;   // effective magic of user and target
-  byte resolving = 0;                   // 1 while the working copy is in use (see Resolution)
+  i32 atkValue = 0, defValue = 0;      // effective attack of the user, defence of the target
+  i32 userMagic = 0, targetMagic = 0;  // effective magic of user and target
+  byte resolving = 0;                  // 1 while the working copy is in use (see Resolution)
   i32 killCount = 0;
   i32 creatureBalance = 0;
   // The rules change two values of the skill being used for the length of a
@@ -173,20 +173,20 @@ class Battle {
   static i32 elementMultiplier(i32 skillElement, i32 targetElement);
 
   // --- Side effects (side_effects.cpp) -------------------------------------
-  void skillA_s1_t_MX(int e);  // ailments after a landed hit
-  void skillA_s1_t_MS(int e);  // lowered stats after a landed hit
-  void skillA_s1_t_HX();       // cures
-  void skillA_s1_t_HS();       // raised stats
-  void skillA_s1_t_HJ();       // status changes
-  void skillSpecialEffects();  // the special-effect kinds applied to the target after its hits
-  void skillSelfEffects();     // the user's own effects, once per use
+  void skillA_s1_t_MX(int e);         // ailments after a landed hit
+  void skillA_s1_t_MS(int e);         // lowered stats after a landed hit
+  void skillA_s1_t_HX();              // cures
+  void skillA_s1_t_HS();              // raised stats
+  void skillA_s1_t_HJ();              // status changes
+  void skillSpecialEffects();         // the special-effect kinds applied to the target after its hits
+  void skillSelfEffects();            // the user's own effects, once per use
   void abilityWM(i32 damage, int e);  // damage-dealt abilities (user) after every damage step
   void abilityWT(i32 damage, int e);  // damage-received abilities of a surviving target
   void abilityWS();                   // finishing-blow and victim abilities, before the death
-  void skillA_s2();  // familiar summoning
-  void skillA_s3();  // terrain
-  void skillA_s4();  // weather
-  void skillA_s6();  // teleport
+  void skillA_s2();                   // familiar summoning
+  void skillA_s3();                   // terrain
+  void skillA_s4();                   // weather
+  void skillA_s6();                   // teleport
   // Puts familiar `type` into the first free familiar slot of `user`'s side
   // on (x, y) of the working copy; returns the slot or -1 when all nine are taken.
   int placeFamiliar(int user, int type, int x, int y);

@@ -101,10 +101,8 @@ bool Battle::skillTargetAccepted() const {
       return false;
     case skill_rows::CatTerrain:
     case skill_rows::CatWeather:
-    case skill_rows::CatSwap:
-      return true;
-    default:
-      return false;  // no category: nothing to resolve
+    case skill_rows::CatSwap: return true;
+    default: return false;  // no category: nothing to resolve
   }
 }
 
@@ -131,8 +129,7 @@ bool Battle::specialTargetAccepted() const {
         case kGolemCell:
           if (unitHere && user && d.k[u].Team == user->Team && isGolem(d.k[u].Type)) return true;
           break;
-        default:
-          return false;
+        default: return false;
       }
     }
   return false;

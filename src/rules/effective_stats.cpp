@@ -7,9 +7,9 @@
 // inside the opponent's trials. It reads and writes the live records only.
 #include <array>
 
+#include "data/ability_ids.h"
 #include "data/saturating.h"
 #include "data/terrain.h"
-#include "data/ability_ids.h"
 #include "rules/battle.h"
 
 namespace sorvane {
@@ -212,38 +212,67 @@ void Battle::setHosei() {
     if (u.TNS.empty()) continue;
     for (i32 e = Fire; e <= Water; ++e)
       if (has(u, ability::FireBlessing + e - Fire))
-        allies(u, [&](Tkst& a) { if (a.Elem == e) addEach(a, 5); });
+        allies(u, [&](Tkst& a) {
+          if (a.Elem == e) addEach(a, 5);
+        });
     if (has(u, ability::AllyStatsUp)) allies(u, [](Tkst& a) { addEach(a, 10); });
     if (has(u, ability::UndeadBoost))
       allies(u, [](Tkst& a) {
-        if (isUndead(a.Type)) { addEach(a, 50); a.MovP += 1; }
+        if (isUndead(a.Type)) {
+          addEach(a, 50);
+          a.MovP += 1;
+        }
       });
     if (has(u, ability::UndeadBane))
       enemies(u, [](Tkst& a) {
-        if (isUndead(a.Type)) { addEach(a, -25); a.MovP -= 1; }
+        if (isUndead(a.Type)) {
+          addEach(a, -25);
+          a.MovP -= 1;
+        }
       });
-    if (has(u, ability::ForestNymph)) allies(u, [](Tkst& a) { if (a.Type == kOread || a.Type == kNaiad) addEach(a, 20); });
-    if (has(u, ability::MountainNymph)) allies(u, [](Tkst& a) { if (a.Type == kDryad || a.Type == kNaiad) addEach(a, 20); });
-    if (has(u, ability::SpringNymph)) allies(u, [](Tkst& a) { if (a.Type == kDryad || a.Type == kOread) addEach(a, 20); });
+    if (has(u, ability::ForestNymph))
+      allies(u, [](Tkst& a) {
+        if (a.Type == kOread || a.Type == kNaiad) addEach(a, 20);
+      });
+    if (has(u, ability::MountainNymph))
+      allies(u, [](Tkst& a) {
+        if (a.Type == kDryad || a.Type == kNaiad) addEach(a, 20);
+      });
+    if (has(u, ability::SpringNymph))
+      allies(u, [](Tkst& a) {
+        if (a.Type == kDryad || a.Type == kOread) addEach(a, 20);
+      });
     if (has(u, ability::NymphBlessing) && u.Type == kNaiad) {
       // Once for every (ドリュアス, オレイアス) pair on the side.
       allies(u, [&](Tkst& dryad) {
         if (dryad.Type != kDryad) return;
         allies(u, [&](Tkst& oread) {
           if (oread.Type != kOread) return;
-          allies(u, [](Tkst& a) { addEach(a, 35); a.MovP += 2; });
+          allies(u, [](Tkst& a) {
+            addEach(a, 35);
+            a.MovP += 2;
+          });
         });
       });
     }
     if (u.Master >= 0 && u.Master < kUnitCount) {
       Tkst& master = k[u.Master];
       if (has(u, ability::MasterHitUp)) master.HitP += 25;
-      if (has(u, ability::MasterStatsUp)) { addEach(master, 30); master.MovP += 1; }
+      if (has(u, ability::MasterStatsUp)) {
+        addEach(master, 30);
+        master.MovP += 1;
+      }
     }
     if (has(u, ability::Limiter)) u.SkillSeal = 2;
     if (has(u, ability::Rooted)) u.Immobile = 2;
-    if (has(u, ability::Binding)) { addEach(u, -25); u.MovP -= 2; }
-    if (has(u, ability::LightBinding)) { addEach(u, -35); u.MovP -= 3; }
+    if (has(u, ability::Binding)) {
+      addEach(u, -25);
+      u.MovP -= 2;
+    }
+    if (has(u, ability::LightBinding)) {
+      addEach(u, -35);
+      u.MovP -= 3;
+    }
     if (has(u, ability::NearDeathAttackUp) && u.HP * 4 < u.HPMax) u.AtkP += 40;
     if (has(u, ability::NearDeathDefenseUp) && u.HP * 4 < u.HPMax) u.DefP += 40;
     if (has(u, ability::AntiGravity)) u.Flight = 1;

@@ -73,9 +73,7 @@ std::string elementFieldLabelText(i32 team, i32 field) {
   return text;
 }
 
-std::string_view elementFieldHint(i32 field) {
-  return fieldElement(field) > 0 ? kFieldHints[field] : kFieldHints[0];
-}
+std::string_view elementFieldHint(i32 field) { return fieldElement(field) > 0 ? kFieldHints[field] : kFieldHints[0]; }
 
 Rgb elementFieldColour(i32 field) { return kElementColours[fieldElement(field)]; }
 

@@ -15,8 +15,6 @@ namespace sorvane {
 
 namespace {
 
-
-
 bool realElement(i32 e) { return e >= Fire && e <= Water; }
 // An element's first terrain (焼野原, 氷, 草原, 砂地, 鉱床, 川) and second terrain
 // (マグマ, 雪原, 森, 岩山, クリスタル, 海).
@@ -181,7 +179,8 @@ void Battle::abilityIG(int m, int x, int y) {
     int jx = 0, jy = 0;
     if (!findCell(s.unitAt, j, jx, jy)) continue;
     const bool mostlyVertical = std::abs(x - jx) < std::abs(y - jy);
-    const FollowerOrder& order = mostlyVertical ? (jy < y ? kFromAbove : kFromBelow) : (jx < x ? kFromLeft : kFromRight);
+    const FollowerOrder& order =
+        mostlyVertical ? (jy < y ? kFromAbove : kFromBelow) : (jx < x ? kFromLeft : kFromRight);
     const bool before = mostlyVertical ? jx < x : jy < y;
     for (const FollowerTry& t : order) {
       if (t.onlyIfBefore && !before) continue;

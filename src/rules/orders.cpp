@@ -57,7 +57,8 @@ std::string checkSummon(Battle& b, const Order& o) {
   if (o.slot < kFirstCreatureSlot || o.slot > kLastCreatureSlot) return "no creature slot " + std::to_string(o.slot);
   if (master.Kind != KindMaster) return unitName(o.unit) + " is not a master";
   if (!b.canSummon(o.unit)) return unitName(o.unit) + " cannot summon now";
-  if (!b.predictSummon(o.unit, o.slot).allowed) return "creature slot " + std::to_string(o.slot) + " cannot be summoned now";
+  if (!b.predictSummon(o.unit, o.slot).allowed)
+    return "creature slot " + std::to_string(o.slot) + " cannot be summoned now";
   if (master.SH == Sacrifice) {
     if (o.sacrifice >= 0) {
       if (!validUnitIndex(o.sacrifice)) return "no unit " + std::to_string(o.sacrifice);
@@ -95,8 +96,8 @@ std::string checkUse(Battle& b, const Order& o) {
 }
 
 constexpr std::pair<OrderKind, std::string_view> kWords[] = {
-    {OrderKind::Move, "move"},     {OrderKind::Skill, "skill"},          {OrderKind::Summon, "summon"},
-    {OrderKind::Return, "return"}, {OrderKind::Use, "use"},              {OrderKind::EndPhase, "end"},
+    {OrderKind::Move, "move"},           {OrderKind::Skill, "skill"}, {OrderKind::Summon, "summon"},
+    {OrderKind::Return, "return"},       {OrderKind::Use, "use"},     {OrderKind::EndPhase, "end"},
     {OrderKind::Surrender, "surrender"}, {OrderKind::Undo, "undo"},
 };
 
@@ -178,8 +179,7 @@ std::string refusal(Battle& b, const Order& o) {
   if (b.battleResult != Running) return "the battle is over";
   switch (o.kind) {
     case OrderKind::EndPhase:
-    case OrderKind::Surrender:
-      return {};
+    case OrderKind::Surrender: return {};
     case OrderKind::Move:
       if (auto e = actingUnit(b, o.unit); !e.empty()) return e;
       return checkMove(b, o);
@@ -197,8 +197,7 @@ std::string refusal(Battle& b, const Order& o) {
     case OrderKind::Use:
       if (auto e = actingUnit(b, o.unit); !e.empty()) return e;
       return checkUse(b, o);
-    default:
-      return {};
+    default: return {};
   }
 }
 

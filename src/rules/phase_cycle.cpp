@@ -16,26 +16,24 @@ namespace {
 
 constexpr int kWindGod = 14, kThunderGod = 85;
 
-
-
 // Counted-down ailments of the end of a phase, with the text shown when one runs out.
 struct Countdown {
   i32 Tkst::*field;
   const char* name;
 };
 constexpr Countdown kAilmentCountdowns[] = {
-    {&Tkst::Frostbite, "凍傷"}, {&Tkst::Darkness, "暗闇"},  {&Tkst::Paralysis, "麻痺"},
+    {&Tkst::Frostbite, "凍傷"}, {&Tkst::Darkness, "暗闇"},     {&Tkst::Paralysis, "麻痺"},
     {&Tkst::Flinch, "怯み"},    {&Tkst::Immobile, "移動不能"}, {&Tkst::SkillSeal, "技不能"},
 };
 constexpr Countdown kChangeCountdowns[] = {
-    {&Tkst::HPHeal, "HPヒール"},         {&Tkst::SPHeal, "SPヒール"},          {&Tkst::PhysShield, "物理シールド"},
+    {&Tkst::HPHeal, "HPヒール"},         {&Tkst::SPHeal, "SPヒール"},           {&Tkst::PhysShield, "物理シールド"},
     {&Tkst::SpecShield, "特殊シールド"}, {&Tkst::StatusShield, "状態シールド"},
 };
 // The ailments [眠り姫] clears when its holder falls asleep (all but sleep).
 constexpr i32 Tkst::*kBeautyClears[] = {
-    &Tkst::Poison, &Tkst::Frostbite, &Tkst::Gravity, &Tkst::Darkness, &Tkst::Paralysis,
-    &Tkst::Flinch, &Tkst::Immobile,  &Tkst::SkillSeal, &Tkst::Stone,  &Tkst::Curse,
-    &Tkst::SummonSeal, &Tkst::LockOn, &Tkst::Parasite,
+    &Tkst::Poison,     &Tkst::Frostbite, &Tkst::Gravity,   &Tkst::Darkness, &Tkst::Paralysis,
+    &Tkst::Flinch,     &Tkst::Immobile,  &Tkst::SkillSeal, &Tkst::Stone,    &Tkst::Curse,
+    &Tkst::SummonSeal, &Tkst::LockOn,    &Tkst::Parasite,
 };
 
 constexpr int other(int team) { return team == 1 ? 2 : 1; }
@@ -253,7 +251,8 @@ void startOfPhase(Battle& b, bool firstPhase) {
     }
     if (b.has(v, ability::NaturalHeal)) hp += 10;
     if (b.has(v, ability::SpRecovery)) sp += 1;
-    if (v.Kind == KindCreature && v.Master >= 0 && v.Master < kUnitCount && b.has(d.k[v.Master], ability::AllySpRecovery))
+    if (v.Kind == KindCreature && v.Master >= 0 && v.Master < kUnitCount &&
+        b.has(d.k[v.Master], ability::AllySpRecovery))
       sp += 1;
     if (b.has(v, ability::SleepingBeauty) && v.Sleep > 0) {
       hp += 10;

@@ -8,12 +8,18 @@ FloatingText FloatingText::decode(i32 value, std::string text) {
     FloatKind kind;
   };
   static constexpr Code kCodes[] = {
-      {shown::Death, FloatKind::Death},       {shown::Summoned, FloatKind::Summoned},
-      {shown::Vanished, FloatKind::Vanished}, {shown::Inflicted, FloatKind::Inflicted},
-      {shown::Cured, FloatKind::Cured},       {shown::Gained, FloatKind::Gained},
-      {shown::Lost, FloatKind::Lost},         {shown::Critical, FloatKind::Critical},
-      {shown::Miss, FloatKind::Miss},         {shown::ElementNote, FloatKind::ElementNote},
-      {shown::NameReveal, FloatKind::NameReveal}, {shown::Ability, FloatKind::Ability},
+      {shown::Death, FloatKind::Death},
+      {shown::Summoned, FloatKind::Summoned},
+      {shown::Vanished, FloatKind::Vanished},
+      {shown::Inflicted, FloatKind::Inflicted},
+      {shown::Cured, FloatKind::Cured},
+      {shown::Gained, FloatKind::Gained},
+      {shown::Lost, FloatKind::Lost},
+      {shown::Critical, FloatKind::Critical},
+      {shown::Miss, FloatKind::Miss},
+      {shown::ElementNote, FloatKind::ElementNote},
+      {shown::NameReveal, FloatKind::NameReveal},
+      {shown::Ability, FloatKind::Ability},
       {shown::Usable, FloatKind::Usable},
   };
   FloatingText f;

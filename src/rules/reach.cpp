@@ -15,23 +15,22 @@
 // Reach reads the live records (k, unitAt).
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
-#include "data/terrain.h"
-#include "data/tables/skill_rows.h"
 #include "data/ability_ids.h"
+#include "data/tables/skill_rows.h"
+#include "data/terrain.h"
 #include "rules/battle.h"
 
 namespace sorvane {
 
 namespace {
 
-
 constexpr int kMaxZocRings = 5;
 constexpr i32 kMoveCap = 18;
-constexpr int kPathLimitShown = 15;    // path steps while the player moves
-constexpr int kPathLimitSearch = 18;   // path steps while the AI searches (reachMode > 0)
+constexpr int kPathLimitShown = 15;   // path steps while the player moves
+constexpr int kPathLimitSearch = 18;  // path steps while the AI searches (reachMode > 0)
 
 // Summoning radius by summoning method (SH): chant, magic stone, magic circle, sacrifice.
 constexpr std::array<i32, 4> kSummonRadius = {4, 2, 3, 2};
@@ -365,8 +364,7 @@ void Battle::summonReach() {
 
   Flood flood(s.reachPath);
   for (int x = 0; x <= s.maxX; ++x)
-    for (int y = 0; y <= s.maxY; ++y)
-      flood.setCell(x, y, 1, s.unitAt[x][y] == -1 && s.terrain[x][y] != 0, true);
+    for (int y = 0; y <= s.maxY; ++y) flood.setCell(x, y, 1, s.unitAt[x][y] == -1 && s.terrain[x][y] != 0, true);
 
   if (!onMap(s, s.selX, s.selY)) return;
   flood.seed(s.selX, s.selY, budget, false);

@@ -26,20 +26,20 @@ constexpr i32 kHealResMax = 60;
 
 // The abilities that stop one ailment, besides [状態異常耐性] and [完全耐性].
 constexpr std::array<std::array<int, 2>, kAilmentCount> kAilmentResistance = {{
-    {ability::PoisonResist, 0},      // Poison
-    {ability::FrostResist, 0},       // Frostbite
+    {ability::PoisonResist, 0},  // Poison
+    {ability::FrostResist, 0},   // Frostbite
     {ability::GravityResist, ability::AntiGravity},
     {ability::DarknessResist, ability::EvilEye},
     {ability::ParalysisResist, 0},
     {ability::FlinchResist, 0},
-    {ability::ActionResist, 0},      // Immobile
-    {ability::ActionResist, 0},      // SkillSeal
+    {ability::ActionResist, 0},  // Immobile
+    {ability::ActionResist, 0},  // SkillSeal
     {ability::SleepResist, 0},
     {ability::StoneResist, 0},
-    {0, 0},                     // Curse: masters are immune instead
-    {0, 0},                     // SummonSeal
-    {0, 0},                     // LockOn
-    {0, 0},                     // Parasite
+    {0, 0},  // Curse: masters are immune instead
+    {0, 0},  // SummonSeal
+    {0, 0},  // LockOn
+    {0, 0},  // Parasite
 }};
 
 // A stat change of a skill: its value and chance columns, the buff it moves
@@ -73,9 +73,9 @@ struct BuffField {
 };
 
 constexpr BuffField kBuffs[] = {
-    {&Tkst::AtkB, "攻撃力変化"},   {&Tkst::DefB, "防御力変化"},  {&Tkst::MagB, "魔力変化"},
-    {&Tkst::MovB, "移動変化"},     {&Tkst::CritB, "ｸﾘﾃｨｶﾙ率変化"}, {&Tkst::HitB, "命中率変化"},
-    {&Tkst::EvaB, "回避率変化"},   {&Tkst::ProcB, "追加効果発動率変化"}, {&Tkst::HealRes, "回復耐性変化"},
+    {&Tkst::AtkB, "攻撃力変化"}, {&Tkst::DefB, "防御力変化"},          {&Tkst::MagB, "魔力変化"},
+    {&Tkst::MovB, "移動変化"},   {&Tkst::CritB, "ｸﾘﾃｨｶﾙ率変化"},       {&Tkst::HitB, "命中率変化"},
+    {&Tkst::EvaB, "回避率変化"}, {&Tkst::ProcB, "追加効果発動率変化"}, {&Tkst::HealRes, "回復耐性変化"},
 };
 
 // The ailments that counter abilities inflict on the user.
@@ -426,7 +426,8 @@ void Battle::skillSpecialEffects() {
         show(*this, curUser, shown::Miss, "");
       } else {
         user.Elem = t.Elem;
-        if (user.Elem >= None && user.Elem <= Water) show(*this, curUser, shown::ElementName + user.Elem, kElementNames[user.Elem]);
+        if (user.Elem >= None && user.Elem <= Water)
+          show(*this, curUser, shown::ElementName + user.Elem, kElementNames[user.Elem]);
       }
       break;
     case fx::ZocErase:
@@ -563,7 +564,8 @@ void Battle::abilityWT(i32 damage, int) {
 
   for (const CounterAilment& c : kCounterAilments) {
     if (!has(t, c.ability)) continue;
-    if (firstHeld(*this, user, {ability::AilmentResist, ability::FullResist}) || resistanceTo(*this, user, c.ailment)) continue;
+    if (firstHeld(*this, user, {ability::AilmentResist, ability::FullResist}) || resistanceTo(*this, user, c.ailment))
+      continue;
     if (!roll(*this, c.chance)) continue;
     if (user.status(c.ailment) < c.value) user.status(c.ailment) = c.value;
     showAbility(*this, target, c.ability);

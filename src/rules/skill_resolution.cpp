@@ -26,7 +26,6 @@ constexpr int kElementImmunityBase = ability::FireImmunity - 1;  // [炎無効] 
 constexpr int kFixerBase = ability::FireFixer - 1;               // [炎固定] .. [水固定]
 constexpr int kWardBase = ability::FireWard - 1;                 // [炎の護り] .. [水の護り]
 
-
 int distance(int x1, int y1, int x2, int y2) { return std::abs(x1 - x2) + std::abs(y1 - y2); }
 
 bool isElement(i32 e) { return e >= Fire && e <= Water; }
@@ -153,7 +152,8 @@ void Battle::skillA_s1() {
     for (int x = 0; x <= s.maxX; ++x)
       for (int y = 0; y <= s.maxY; ++y) {
         int i = s.unitAtW[x][y];
-        if (!s.areaPath[x][y].empty() && i >= 0 && d.kw[i].State == OnField && has(d.kw[i], ability::Lure)) lured = true;
+        if (!s.areaPath[x][y].empty() && i >= 0 && d.kw[i].State == OnField && has(d.kw[i], ability::Lure))
+          lured = true;
       }
     if (lured) {
       int unitsInArea = 0;

@@ -25,7 +25,6 @@ constexpr int kMindless = familiar::Rock;  // its death moves no one to [不屈]
 constexpr int kChainFirst = 16, kChainLast = 22, kChainProxy = 23;
 constexpr int kDefeatChain = 3;
 
-
 // Terrain an element's unit is favoured by, and the one it is weak on, for [世界].
 constexpr i32 kFavouredTerrain[7] = {1, 3, 5, 7, 9, 11, 13};
 constexpr i32 kWeakTerrain[7] = {1, 13, 3, 5, 7, 9, 11};
@@ -35,8 +34,10 @@ struct DeathTerrain {
   int ability;
   i32 terrain;
 };
-constexpr DeathTerrain kDeathTerrains[] = {
-    {ability::DeathTerrainFire, 3}, {ability::DeathTerrainWood, 7}, {ability::DeathTerrainEarth, 9}, {ability::DeathTerrainWater, 13}};
+constexpr DeathTerrain kDeathTerrains[] = {{ability::DeathTerrainFire, 3},
+                                           {ability::DeathTerrainWood, 7},
+                                           {ability::DeathTerrainEarth, 9},
+                                           {ability::DeathTerrainWater, 13}};
 
 bool validIndex(const Tsyori& s, int i) { return i >= 0 && i <= s.lastUnit && i < kUnitCount; }
 
@@ -428,7 +429,8 @@ void Battle::useA_s() {
         case 6: {  // ■瘴気
           if (t < 0) break;
           Tkst& target = d.kw[t];
-          if (!has(target, ability::PoisonResist) && !has(target, ability::AilmentResist) && !has(target, ability::FullResist))
+          if (!has(target, ability::PoisonResist) && !has(target, ability::AilmentResist) &&
+              !has(target, ability::FullResist))
             target.Poison = 1;
           break;
         }

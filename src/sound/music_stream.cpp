@@ -1,8 +1,8 @@
 #include "sound/music_stream.h"
 
-#include <algorithm>
-
 #include <pthread.h>
+
+#include <algorithm>
 
 namespace sorvane::sound {
 

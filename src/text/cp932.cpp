@@ -92,8 +92,8 @@ std::string fromCp932(std::string_view bytes) {
     std::size_t at = *r.badOffset;
     unsigned char b = static_cast<unsigned char>(bytes[at]);
     if (r.truncated) {
-      throw EncodingError("CP932 text ends inside a double-byte character (lead byte " + hexByte(b) +
-                          " at offset " + std::to_string(at) + ")");
+      throw EncodingError("CP932 text ends inside a double-byte character (lead byte " + hexByte(b) + " at offset " +
+                          std::to_string(at) + ")");
     }
     std::string what = "invalid CP932 byte " + hexByte(b);
     if (isCp932LeadByte(b) && at + 1 < bytes.size()) {
@@ -116,8 +116,7 @@ std::string toCp932(std::string_view utf8) {
     }
     char buf[16];
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(*cp));
-    throw EncodingError(std::string("character ") + buf + " at offset " + std::to_string(at) +
-                        " has no CP932 form");
+    throw EncodingError(std::string("character ") + buf + " at offset " + std::to_string(at) + " has no CP932 form");
   }
   return std::move(r.output);
 }

@@ -11,8 +11,10 @@ constexpr const char* kConfirmations[] = {"BFmi", "BFms", "BFmw", "BFmx", "BFmsi
 }  // namespace
 
 BattleArt::BattleArt(std::string gameDir) : dir_(std::move(gameDir)) {
-  for (int i = 0; i < kBitmapCount; ++i) bitmaps_[static_cast<std::size_t>(i)] = load("bmp.qda", std::to_string(i) + ".bmp");
-  for (int t = 0; t < kTerrainCount; ++t) chips_[static_cast<std::size_t>(t)] = load("png.qda", "chip" + std::to_string(t) + ".png");
+  for (int i = 0; i < kBitmapCount; ++i)
+    bitmaps_[static_cast<std::size_t>(i)] = load("bmp.qda", std::to_string(i) + ".bmp");
+  for (int t = 0; t < kTerrainCount; ++t)
+    chips_[static_cast<std::size_t>(t)] = load("png.qda", "chip" + std::to_string(t) + ".png");
   for (int i = 0; i < static_cast<int>(miniChips_.size()); ++i)
     miniChips_[static_cast<std::size_t>(i)] = load("png.qda", "mini" + std::to_string(i) + ".png");
   for (const char* name : kConfirmations) confirmations_[name] = load("bmp.qda", std::string(name) + ".bmp");

@@ -4,11 +4,10 @@
 // time they are shown.
 #pragma once
 
+#include <QImage>
 #include <array>
 #include <map>
 #include <string>
-
-#include <QImage>
 
 #include "data/terrain.h"
 
@@ -35,7 +34,7 @@ class BattleArt {
   // The summoning circle of a unit: by its element, the kind by summoning method.
   const QImage& circle(i32 summonMethod, i32 element) const;
 
-  QImage portrait(i32 picture) const;      // s<G>.png, 180 x 240
+  QImage portrait(i32 picture) const;        // s<G>.png, 180 x 240
   QImage terrainPicture(i32 terrain) const;  // map<t>.png, 360 x 480
 
  private:

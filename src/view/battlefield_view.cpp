@@ -1,11 +1,10 @@
 #include "view/battlefield_view.h"
 
-#include <algorithm>
-
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "rules/battle.h"
 #include "view/board_legend.h"
@@ -64,8 +63,8 @@ QPoint BattlefieldView::scrollTarget(int x, int y) {
 
 bool BattlefieldView::comfortablyVisible(int x, int y) const {
   const int sx = x * kCell - scroll_.x(), sy = y * kCell - scroll_.y();
-  const bool xOk = (sx > 9 && sx <= kViewWidth - kCell - 25) || (x == 0 && sx == 0) ||
-                   (x == kMapW - 1 && sx == kViewWidth - kCell);
+  const bool xOk =
+      (sx > 9 && sx <= kViewWidth - kCell - 25) || (x == 0 && sx == 0) || (x == kMapW - 1 && sx == kViewWidth - kCell);
   const bool yOk = (sy > 9 && sy <= kViewHeight - kCell - 30) || (y == 0 && sy == 0) ||
                    (y == kMapH - 1 && sy == kViewHeight - kCell);
   return xOk && yOk;

@@ -11,9 +11,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "view/banner_view.h"
 #include "view/battle_art.h"
 #include "view/board_marks.h"
-#include "view/banner_view.h"
 #include "view/floating_text.h"
 
 namespace sorvane {

@@ -10,11 +10,11 @@
 namespace sorvane {
 
 struct BoardMarks {
-  int pickIndex = 0;          // ring shown in the threat view and the move confirmation (0..15)
-  bool framed = false;        // a chosen cell is framed...
+  int pickIndex = 0;    // ring shown in the threat view and the move confirmation (0..15)
+  bool framed = false;  // a chosen cell is framed...
   int frameX = 0, frameY = 0;
-  std::string confirmation;   // ...with this confirmation picture beside it ("" none)
-  bool fastDraw = false;      // lighter range tint instead of darkening, no confirmation pictures
+  std::string confirmation;  // ...with this confirmation picture beside it ("" none)
+  bool fastDraw = false;     // lighter range tint instead of darkening, no confirmation pictures
   bool showSide = true, showSpent = true, showHpSp = true;
   // The threat view of every opponent at once: the cells some opponent on
   // the field can reach this phase, or attack from there.

@@ -165,8 +165,7 @@ void CreatureList::paintSlot(QPainter& p, int slot) {
     if (listMode_ == 1)
       p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                  QFontMetrics(p.font()).elidedText(t.lines[i], Qt::ElideRight, kTextWidth));
-    else
-      drawFitted(p, line, Qt::AlignLeft | Qt::AlignVCenter, t.lines[i]);
+    else drawFitted(p, line, Qt::AlignLeft | Qt::AlignVCenter, t.lines[i]);
   }
   p.restore();
 }

@@ -8,11 +8,10 @@
 // nor lags behind it.
 #pragma once
 
-#include <array>
-
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <array>
 
 #include "data/unit.h"
 #include "view/battle_art.h"

@@ -1,10 +1,9 @@
 #include "view/floating_text.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <string_view>
-
-#include <QPainter>
 
 #include "view/view_style.h"
 
@@ -13,8 +12,8 @@ namespace sorvane {
 namespace {
 
 constexpr std::array<std::string_view, 13> kStatNames = {
-    "攻撃力", "防御力", "魔力", "移動", "命中率", "回避率", "追加効果発動率", "ｸﾘﾃｨｶﾙ率", "ZOC", "行動可能回数",
-    "移動可能回数", "技可能回数", "召喚時間"};
+    "攻撃力",   "防御力", "魔力",         "移動",         "命中率",     "回避率",  "追加効果発動率",
+    "ｸﾘﾃｨｶﾙ率", "ZOC",    "行動可能回数", "移動可能回数", "技可能回数", "召喚時間"};
 
 bool isStatName(const std::string& text) {
   return std::find(kStatNames.begin(), kStatNames.end(), text) != kStatNames.end();
@@ -46,8 +45,9 @@ FloatingLabel floatingLabel(const FloatingText& t) {
     case FloatKind::Ability: return {text, rgb(0xCC52A7), {}};
     case FloatKind::Usable: return {text, rgb(0xFFF280), {}};
     case FloatKind::ElementName:
-      return {text, t.element >= 0 && t.element <= 6 ? style::colour(kElementColours[static_cast<std::size_t>(t.element)])
-                                                      : rgb(0x8080FF),
+      return {text,
+              t.element >= 0 && t.element <= 6 ? style::colour(kElementColours[static_cast<std::size_t>(t.element)])
+                                               : rgb(0x8080FF),
               {}};
   }
   return {text, rgb(0x808080), {}};

@@ -1,9 +1,8 @@
 #include "view/map_painter.h"
 
-#include <algorithm>
-
 #include <QPainterPath>
 #include <QRegion>
+#include <algorithm>
 
 #include "view/view_style.h"
 

@@ -1,10 +1,9 @@
 #include "view/minimap_view.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 #include "rules/battle.h"
 

@@ -2,12 +2,11 @@
 // narrowed to fit its box, and the hint regions that become tooltips.
 #pragma once
 
-#include <vector>
-
 #include <QColor>
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 namespace sorvane {
 

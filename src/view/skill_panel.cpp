@@ -42,9 +42,9 @@ void SkillPanel::paintEvent(QPaintEvent*) {
   const struct {
     const char* caption;
     QString value;
-  } values[] = {{"攻撃値", QString::number(w.Power)},       {"命中率", QString::number(w.Hit) + "%"},
-                {"特効率", QString::number(w.Crit) + "%"},  {"射程", QString::number(w.Range)},
-                {"効果", QString::number(w.Area)},          {"消費SP", QString::number(w.Cost)}};
+  } values[] = {{"攻撃値", QString::number(w.Power)},      {"命中率", QString::number(w.Hit) + "%"},
+                {"特効率", QString::number(w.Crit) + "%"}, {"射程", QString::number(w.Range)},
+                {"効果", QString::number(w.Area)},         {"消費SP", QString::number(w.Cost)}};
   for (int i = 0; i < 6; ++i) {
     const int x = left + (i % 3) * 60, y = 50 + (i / 3) * 40;
     drawRun(p, x, y, QString::fromUtf8(values[i].caption), style::kGold);

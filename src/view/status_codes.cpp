@@ -1,8 +1,7 @@
 #include "view/status_codes.h"
 
-#include <array>
-
 #include <QStringList>
+#include <array>
 
 #include "data/unit.h"
 

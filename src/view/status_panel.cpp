@@ -74,8 +74,9 @@ void StatusPanel::paintUnit(QPainter& p) {
   p.setFont(style::font(13, true));
   drawRun(p, left, y, style::text(u.N.str()), style::element(u.Elem));
   p.setFont(style::font(12));
-  const QString letter = u.Kind == KindMaster ? style::text(kJobShortNames[static_cast<std::size_t>(jobOf(u.Type))])
-                                              : style::text(kElementNames[static_cast<std::size_t>(std::clamp(u.Elem, 0, 6))]);
+  const QString letter = u.Kind == KindMaster
+                             ? style::text(kJobShortNames[static_cast<std::size_t>(jobOf(u.Type))])
+                             : style::text(kElementNames[static_cast<std::size_t>(std::clamp(u.Elem, 0, 6))]);
   drawRun(p, kWidth - 70, y + 1, letter, style::element(u.Elem));
   drawRun(p, kWidth - 48, y + 1, "Lv:" + QString::number(u.Lv), style::kText);
   y += 20;
@@ -95,7 +96,9 @@ void StatusPanel::paintUnit(QPainter& p) {
     QColor c;
     QString mod = stats[i].plain ? QString() : modifier(stats[i].base, stats[i].percent, c);
     if (stats[i].plain) {
-      c = stats[i].percent > 0 ? QColor(0x80, 0x80, 0xff) : stats[i].percent == 0 ? style::kDim : QColor(0xff, 0x80, 0x80);
+      c = stats[i].percent > 0    ? QColor(0x80, 0x80, 0xff)
+          : stats[i].percent == 0 ? style::kDim
+                                  : QColor(0xff, 0x80, 0x80);
       mod = (stats[i].percent < 0 ? "-" : "+") + QString::number(std::abs(stats[i].percent));
     }
     const QRect r = drawRun(p, x, y, QString::fromUtf8(stats[i].letter) + QString::number(stats[i].base), style::kText);

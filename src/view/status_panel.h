@@ -3,10 +3,9 @@
 // statuses with their hints), or the picture and values of one terrain.
 #pragma once
 
-#include <vector>
-
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 #include "data/unit.h"
 #include "view/battle_art.h"
@@ -24,8 +23,8 @@ class StatusPanel : public QWidget {
 
   StatusPanel(const Battle& battle, const BattleArt& art, QWidget* parent = nullptr);
 
-  void showUnit(int u);          // a unit
-  void showTerrain(int terrain); // the terrain of an empty cell
+  void showUnit(int u);           // a unit
+  void showTerrain(int terrain);  // the terrain of an empty cell
   // Takes the shown unit's record as it stands now (it comes with every
   // redraw of the battlefield, so the panel shows what the field shows).
   void refresh();

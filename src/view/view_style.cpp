@@ -1,10 +1,9 @@
 #include "view/view_style.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <algorithm>
+#include <filesystem>
 
 namespace sorvane::style {
 

@@ -2,12 +2,11 @@
 // element and fill-level colours of the battle, and the fonts.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <string>
+#include <string_view>
 
 #include "data/types.h"
 

@@ -2,9 +2,10 @@
 // they keep the rules (no unit on two cells, no HP above the maximum, no
 // action without its per-phase counter) and the same seed gives the same
 // battle.
+#include "ai/auto_battle.h"
+
 #include <gtest/gtest.h>
 
-#include "ai/auto_battle.h"
 #include "ai/opponent.h"
 #include "campaign/trial_battle.h"
 #include "rules/recording_presenter.h"

@@ -63,7 +63,8 @@ TEST_F(Positioning, GuardStandsAtZocDistanceFromTheMaster) {
     const int dm = d(x, y, 5, 5), de = d(x, y, 15, 11);
     return 1000 - 25 * std::abs(2 - dm) - 20 * de - std::abs(std::abs(5 - x) - std::abs(5 - y));
   };
-  for (auto [x, y] : {std::pair{7, 5}, {5, 5}, {0, 0}, {17, 13}}) EXPECT_EQ(value(x, y), expected(x, y)) << x << "," << y;
+  for (auto [x, y] : {std::pair{7, 5}, {5, 5}, {0, 0}, {17, 13}})
+    EXPECT_EQ(value(x, y), expected(x, y)) << x << "," << y;
 }
 
 TEST_F(Positioning, EscortKeepsCloseToTheMasterAndAGuardianBesideIt) {
@@ -114,8 +115,8 @@ TEST_F(Positioning, AdvanceAddsNoRouteWhenTheEnemyMasterIsInReach) {
   for (int x = 0; x < kMapW; ++x)
     for (int y = 0; y < kMapH; ++y) {
       const int de = d(x, y, 15, 11);
-      EXPECT_EQ(value(x, y), 1000 - 20 * std::abs(2 - de) - d(x, y, 11, 11) -
-                                 4 * std::abs(std::abs(15 - x) - std::abs(11 - y)))
+      EXPECT_EQ(value(x, y),
+                1000 - 20 * std::abs(2 - de) - d(x, y, 11, 11) - 4 * std::abs(std::abs(15 - x) - std::abs(11 - y)))
           << x << "," << y;
     }
 }

@@ -41,10 +41,10 @@ class SkillChoice : public AiFixture {
 
 TEST_F(SkillChoice, PoisonIsWorthItsCatalogueValueByKindAndSide) {
   user(kPoisonMist);
-  unit(17, kCreature, 6, 5);      // enemy creature
-  unit(2, kCreature, 4, 5);       // ally creature
+  unit(17, kCreature, 6, 5);  // enemy creature
+  unit(2, kCreature, 4, 5);   // ally creature
   k(16).Poison = 0;
-  state.unitAt[15][13] = -1;      // the enemy master stands next to the user instead
+  state.unitAt[15][13] = -1;  // the enemy master stands next to the user instead
   state.unitAt[5][4] = 16;
   unit(23, familiar::BloodGolem, 5, 6);  // enemy familiar
   evaluate(1);
@@ -94,7 +94,7 @@ TEST_F(SkillChoice, AKillIsWorthTheUnitLost) {
   evaluate(1);
   const Tcst& c = cat(kCreature);
   i32 b = 500 * (c.SumT + (c.SumC + 1) / 2);  // hit 100 %
-  b = (20 * b / 50 + 2 * b) / 3;             // a creature counts by its SP left
+  b = (20 * b / 50 + 2 * b) / 3;              // a creature counts by its SP left
   EXPECT_EQ(entry(5, 5, 0, 6, 5), -30 + b);
   EXPECT_EQ(entry(5, 5, 0, 5, 4), -30);  // nobody there: the base value alone
 }
@@ -152,10 +152,10 @@ TEST_P(MasterSpReserve, PenalisesSpendingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sp, MasterSpReserve,
-                         ::testing::Values(Reserve{20, true, -150},               // 15 left > 10 and not < 14
-                                           Reserve{16, true, -150 - 990 * 6},     // 11 < 10 + 4: f = 1 + 5
-                                           Reserve{12, true, -150 - 990 * 8},     // f = 5 + 10 - 12 = 3, + 5
-                                           Reserve{5, false, 0}));                // the last SP is never spent
+                         ::testing::Values(Reserve{20, true, -150},            // 15 left > 10 and not < 14
+                                           Reserve{16, true, -150 - 990 * 6},  // 11 < 10 + 4: f = 1 + 5
+                                           Reserve{12, true, -150 - 990 * 8},  // f = 5 + 10 - 12 = 3, + 5
+                                           Reserve{5, false, 0}));             // the last SP is never spent
 
 TEST_F(SkillChoice, WeatherCountsTheUnitsItFavoursAsARunningTotal) {
   Tkst& u = user(kHeatWave);
@@ -191,9 +191,9 @@ TEST_F(SkillChoice, TheEnemiesOnlyTargetRuleIsTriedOnEnemies) {
   unit(2, kCreature, 5, 9);
   evaluate(1);
   const i32 base = -30 * 6;
-  EXPECT_GT(entry(5, 5, 0, 7, 5), base);   // the enemy stands in the area
-  EXPECT_EQ(entry(5, 5, 0, 5, 8), base);   // only the ally does
-  EXPECT_EQ(entry(5, 5, 0, 2, 5), base);   // nobody
+  EXPECT_GT(entry(5, 5, 0, 7, 5), base);  // the enemy stands in the area
+  EXPECT_EQ(entry(5, 5, 0, 5, 8), base);  // only the ally does
+  EXPECT_EQ(entry(5, 5, 0, 2, 5), base);  // nobody
 }
 
 TEST_F(SkillChoice, TrialsLeaveTheLiveRecordsAndTheGeneratorAlone) {

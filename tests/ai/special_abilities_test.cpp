@@ -6,9 +6,9 @@ namespace sorvane::testing {
 namespace {
 
 constexpr int kMaster = 251, kEnemyMaster = 252, kCreature = 25;
-constexpr i32 kHealingAura = 1;   // ■癒しのオーラ: the own cell, area 3, 10 %; used from 250
-constexpr i32 kMiasma = 6;        // ■瘴気: the whole map, poison; used from 450
-constexpr i32 kDoubleMove = 8;    // ■連続移動: never worth anything to the computer
+constexpr i32 kHealingAura = 1;  // ■癒しのオーラ: the own cell, area 3, 10 %; used from 250
+constexpr i32 kMiasma = 6;       // ■瘴気: the whole map, poison; used from 450
+constexpr i32 kDoubleMove = 8;   // ■連続移動: never worth anything to the computer
 
 class Ability : public AiFixture {
  protected:

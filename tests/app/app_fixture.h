@@ -2,11 +2,11 @@
 // animations and the end-of-phase question off, for the window's tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ai/auto_battle.h"
 #include "app/battle_page.h"

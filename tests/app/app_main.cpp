@@ -1,7 +1,7 @@
 // The window's tests need one application object for the whole run.
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "view/view_style.h"
 

@@ -3,15 +3,14 @@
 // and then the game; SIGTERM and SIGINT close as the close box does but ask
 // nothing, the order in progress put back; and the X events that mean "close"
 // and "destroyed" are told from the others.
-#include <csignal>
-#include <functional>
+#include <xcb/xcb.h>
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-
-#include <xcb/xcb.h>
+#include <csignal>
+#include <functional>
 
 #include "ai/auto_battle.h"
 #include "app/battle_page.h"
@@ -86,19 +85,23 @@ TEST_F(Closing, AnyChangeSinceTheLastSaveOrLoadMakesTheCloseAsk) {
     std::function<void()> change;
   };
   const Case cases[] = {
-      {"learning a skill", [&] {
+      {"learning a skill",
+       [&] {
          session->campaign().BP = 500;
          learnASkill();
        }},
-      {"buying a creature", [&] {
+      {"buying a creature",
+       [&] {
          d().defeated[2] = 1;
          session->campaign().BP = price;
          prep().refreshAll();
          for (int row = 0; row < prep().creatureList()->count(); ++row)
-           if (prep().creatureList()->item(row)->data(Qt::UserRole).toInt() == 2) prep().creatureList()->setCurrentRow(row);
+           if (prep().creatureList()->item(row)->data(Qt::UserRole).toInt() == 2)
+             prep().creatureList()->setCurrentRow(row);
          press(prep().creatureList(), Qt::Key_Return, Qt::ShiftModifier);
        }},
-      {"emptying a circle", [&] {
+      {"emptying a circle",
+       [&] {
          press(&prep().board(), Qt::Key_Up);  // circle 1
          press(&prep().board(), Qt::Key_Delete);
        }},
@@ -126,7 +129,8 @@ TEST_F(Closing, ACloseRequestOverAnOpenBoxClosesTheBoxThenTheGameAsks) {
     std::function<void()> open;
   };
   const Case cases[] = {
-      {"a refusal", QStringLiteral("BPが足りません。"), [&] {
+      {"a refusal", QStringLiteral("BPが足りません。"),
+       [&] {
          session->campaign().BP = 0;
          learnASkill();
        }},

@@ -1,8 +1,5 @@
 // The player's commands on the battlefield: the menu, picking a cell,
 // confirming, stepping back, a refused pick, ending the phase.
-#include <algorithm>
-#include <functional>
-
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -12,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
+#include <functional>
 
 #include "app_fixture.h"
 #include "view/battlefield_view.h"
@@ -199,7 +198,9 @@ TEST_F(CommandFlowTest, TheReachStaysDarkenedWhileAPickWaitsForConfirmation) {
     const auto [dx, dy] = unreachableCell(b());
     const auto [tx, ty] = reachableCell(b(), ux, uy);
     ASSERT_GE(tx, 0) << c.command;
-    auto shade = [&, dx = dx, dy = dy] { return page().battlefield().picture().pixel(dx * kCell + 30, dy * kCell + 30); };
+    auto shade = [&, dx = dx, dy = dy] {
+      return page().battlefield().picture().pixel(dx * kCell + 30, dy * kCell + 30);
+    };
     const QRgb choosing = shade();
 
     flow().leftPress(tx, ty);

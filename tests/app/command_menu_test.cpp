@@ -1,14 +1,14 @@
 // The command menu: names padded when short, half-width when long, counted
 // in bytes of the game's text encoding; which entries are listed and which
 // can be chosen, and why not.
-#include <functional>
+#include "app/command_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
+#include <functional>
 
-#include "app/command_menu.h"
 #include "app_fixture.h"
 
 namespace sorvane {
@@ -20,7 +20,7 @@ TEST(MenuName, PadsShortNamesAndNarrowsLongOnes) {
     const char* shown;
   } cases[] = {
       {"ゴブリン", "ゴブリン     "},            // 8 bytes: padded to 13
-      {"スラッシュ", "スラッシュ"},              // 10 bytes: as it is
+      {"スラッシュ", "スラッシュ"},             // 10 bytes: as it is
       {"ハードスラッシュ", "ﾊｰﾄﾞｽﾗｯｼｭ    "},    // 16 bytes: half-width (9 bytes), padded
       {"アイウエオカキクケ", "ｱｲｳｴｵｶｷｸｹ    "},  // 18 bytes: half-width, 9 bytes, padded
       {"", "             "},

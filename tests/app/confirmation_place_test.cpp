@@ -25,7 +25,8 @@ TEST(ConfirmationPlace, StaysInsideTheViewBesideTheCellAndTheActingUnit) {
   };
   const QRect view(0, 0, 600, 480);
   for (const auto& t : cases) {
-    const QRect box(confirmationPlace(t.c, t.r, t.unitX, t.unitY, t.scroll), QSize(kConfirmationWidth, kConfirmationHeight));
+    const QRect box(confirmationPlace(t.c, t.r, t.unitX, t.unitY, t.scroll),
+                    QSize(kConfirmationWidth, kConfirmationHeight));
     const QRect cell = QRect(t.c * kCell, t.r * kCell, kCell, kCell).translated(-t.scroll);
     const QRect unit = QRect(t.unitX * kCell, t.unitY * kCell, kCell, kCell).translated(-t.scroll);
     EXPECT_TRUE(view.contains(box)) << t.what;

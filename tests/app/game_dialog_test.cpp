@@ -1,12 +1,12 @@
 // The game's boxes: a question offers OK and キャンセル, a message OK, and a
 // line that fits in the window is never broken in the middle of a word.
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
+#include "app/game_dialog.h"
 
 #include <gtest/gtest.h>
 
-#include "app/game_dialog.h"
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 
 namespace sorvane {
 namespace {
@@ -20,7 +20,8 @@ QStringList buttonsOf(const QDialog& box) {
 TEST(GameDialog, AQuestionOffersOkAndCancelAndAMessageOk) {
   EXPECT_EQ(buttonsOf(GameDialog(QStringLiteral("次のステージに進みます。よろしいですか？"), true, nullptr)),
             (QStringList{QStringLiteral("OK"), QStringLiteral("キャンセル")}));
-  EXPECT_EQ(buttonsOf(GameDialog(QStringLiteral("BPが足りません。"), false, nullptr)), QStringList{QStringLiteral("OK")});
+  EXPECT_EQ(buttonsOf(GameDialog(QStringLiteral("BPが足りません。"), false, nullptr)),
+            QStringList{QStringLiteral("OK")});
 }
 
 TEST(GameDialog, ALineThatFitsTheWindowStaysOnOneLine) {

@@ -1,10 +1,10 @@
 // The story's face: the one chosen in the settings when it is installed, else
 // the game's own face, which the build cuts from Noto Sans CJK JP.
+#include <gtest/gtest.h>
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRawFont>
-
-#include <gtest/gtest.h>
 
 #include "app/outlined_text.h"
 #include "view/view_style.h"

@@ -2,15 +2,14 @@
 // end it as its close box does (the settings written, a clean exit), and an
 // archive that cannot be read at start-up is reported on standard error and,
 // in a run without a person, ends the program with a failure at once.
-#include <csignal>
-#include <filesystem>
-#include <fstream>
+#include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-
-#include <gtest/gtest.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 namespace sorvane {
 namespace {

@@ -3,12 +3,6 @@
 // menus it opens answered at random. Nothing may crash, and every save it
 // made must still load. SORVANE_MONKEY_SECONDS sets how long it plays (2 s
 // by default, so the suite stays fast; the sanitizer run plays for minutes).
-#include <chrono>
-#include <cstdio>
-#include <functional>
-#include <random>
-#include <set>
-
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -17,6 +11,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <set>
 
 #include "campaign/save_slot.h"
 #include "campaign/user_files.h"
@@ -62,7 +61,8 @@ int monkeySeconds() {
 }
 
 TEST_F(MonkeyTest, RandomInputOnEveryPageBreaksNothing) {
-  const std::uint32_t seed = qEnvironmentVariableIsEmpty("SORVANE_MONKEY_SEED") ? 7u : qgetenv("SORVANE_MONKEY_SEED").toUInt();
+  const std::uint32_t seed =
+      qEnvironmentVariableIsEmpty("SORVANE_MONKEY_SEED") ? 7u : qgetenv("SORVANE_MONKEY_SEED").toUInt();
   std::mt19937 rng(seed);
   keeper.answerYes = false;
   // Dialogs and menus opened by the monkey: answered at random, from a timer.
@@ -97,8 +97,8 @@ TEST_F(MonkeyTest, RandomInputOnEveryPageBreaksNothing) {
   // a question. When the time is up the window is closed, as a player would
   // close it at any moment: whatever runs unwinds, and the outer loop ends.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(monkeySeconds());
-  const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_E,    Qt::Key_N,     Qt::Key_Tab,
-                      Qt::Key_T,      Qt::Key_Z,      Qt::Key_Left, Qt::Key_Up,    Qt::Key_Down,
+  const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_E,     Qt::Key_N,      Qt::Key_Tab,
+                      Qt::Key_T,      Qt::Key_Z,      Qt::Key_Left,  Qt::Key_Up,     Qt::Key_Down,
                       Qt::Key_Space,  Qt::Key_Delete, Qt::Key_Right, Qt::Key_Control};
   int actions = 0;
   std::set<int> pages;
@@ -138,8 +138,9 @@ TEST_F(MonkeyTest, RandomInputOnEveryPageBreaksNothing) {
         case 1: press(target, local, Qt::LeftButton, false); break;
         case 2: press(target, local, Qt::RightButton, false); break;
         case 3: press(target, local, Qt::LeftButton, true); break;
-        case 4: key(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), keys[pick % std::size(keys)]);
-                break;
+        case 4:
+          key(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), keys[pick % std::size(keys)]);
+          break;
         default: wheel(target, local, pick % 2 ? 120 : -120); break;
       }
     });
@@ -149,7 +150,8 @@ TEST_F(MonkeyTest, RandomInputOnEveryPageBreaksNothing) {
   played.exec();
   answers.stop();
   EXPECT_GT(actions, 0);
-  std::printf("monkey seed=%u actions=%d pages=%zu battles=%d\n", seed, actions, pages.size(), s().D->records.recBattles);
+  std::printf("monkey seed=%u actions=%d pages=%zu battles=%d\n", seed, actions, pages.size(),
+              s().D->records.recBattles);
   for (int n = 0; n < kSlotCount; ++n) {
     const auto bytes = readUserFile(folders.slotFile(n));
     if (!bytes) continue;

@@ -1,8 +1,7 @@
 // Every page of the window draws a picture, not a blank, and the battle
 // page looks as it did after the others have been shown.
-#include <set>
-
 #include <QImage>
+#include <set>
 
 #include "app_fixture.h"
 

@@ -2,6 +2,8 @@
 // the selected circle, the creature list's element after a new game, a load
 // and the extra stages' set-up, and when hints come, how long they stay and
 // which parts of the page have them.
+#include "app/preparation_page.h"
+
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +16,6 @@
 #include "app/battle_page.h"
 #include "app/circle_board.h"
 #include "app/hint_timing.h"
-#include "app/preparation_page.h"
 #include "app/title_page.h"
 #include "shell_fixture.h"
 
@@ -93,7 +94,8 @@ TEST_F(PreparationPageTest, TheCreatureListShowsEveryElementAgainAfterANewGameAL
   const Case cases[] = {
       {"a new game", [&] { shell->newGame(0, 0); }},
       {"a load", [&] { shell->loadFrom(1); }},
-      {"the extra stages", [&] {
+      {"the extra stages",
+       [&] {
          d().jobOpen[0] = 1;  // a job has cleared the campaign
          shell->title().onExtra();
        }},

@@ -1,9 +1,9 @@
 // The forecast of the confirmation step is what the engine then deals, when
 // no roll can change it.
 #include "app/damage_preview.h"
+#include "app_fixture.h"
 #include "data/ability_ids.h"
 #include "view/battlefield_view.h"
-#include "app_fixture.h"
 
 namespace sorvane::testing {
 namespace {

@@ -2,9 +2,9 @@
 // window at 1×, and its list of faces shows whole rows only.
 #include "app/settings_dialog.h"
 
-#include <QListWidget>
-
 #include <gtest/gtest.h>
+
+#include <QListWidget>
 
 namespace sorvane::testing {
 namespace {

@@ -2,10 +2,7 @@
 // files in a scratch folder and every question answered by a dialog keeper.
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -13,8 +10,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
-
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/game_dialog.h"
 #include "app/game_session.h"
@@ -80,9 +79,8 @@ class HeardSound : public SoundOutput {
 class ShellFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("sorvane-shell-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = std::filesystem::temp_directory_path() / ("sorvane-shell-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
     folders = UserFolders::inside(root);
     art = std::make_unique<BattleArt>(SORVANE_GAME_DIR);

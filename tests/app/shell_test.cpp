@@ -1,9 +1,6 @@
 // The game's main paths through the window: a new game to its first battle,
 // saving and loading, a damaged save, the slot menus' entries, the settings
 // kept across a restart, and the campaign's end through the credits.
-#include <cstdlib>
-#include <optional>
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <cstdlib>
+#include <optional>
 
 #include "app/preparation_page.h"
 #include "app/settings_dialog.h"
@@ -234,7 +233,8 @@ TEST_F(CampaignEndTest, WinningTheLastStageRollsTheCreditsAndReturnsToTheTitle) 
   const QPoint onBackdrop(700, 360);
   // The name fading in over it may differ by a step between the two looks.
   auto near = [](QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 && std::abs(qBlue(a) - qBlue(b)) <= 8;
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 8;
   };
   const QRgb backdrop = window->grab().toImage().pixel(onBackdrop);
   shell->newGame(0, 0);

@@ -1,11 +1,10 @@
 // The creature list and the unit panel: the status codes and where their
 // lines break, names written whole, the records they show taken with every
 // redraw of the field, the name on the portrait, and the clicks on the list.
-#include <algorithm>
-#include <vector>
-
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
+#include <vector>
 
 #include "app_fixture.h"
 #include "sound/sound_output.h"
@@ -64,8 +63,8 @@ TEST_F(CreatureListTest, LongNamesAreWrittenWholeOrInHalfWidth) {
   constexpr int kOwnCreature = 1;
   ASSERT_TRUE(page().creatureList().slotVisible(kOwnCreature));
   const std::pair<const char*, const char*> cases[] = {
-      {"リヴァイアサン", "リヴァイアサン"},    // 14 bytes: whole
-      {"ブラッドゴーレム", "ﾌﾞﾗｯﾄﾞｺﾞｰﾚﾑ"},  // 16 bytes: half-width
+      {"リヴァイアサン", "リヴァイアサン"},  // 14 bytes: whole
+      {"ブラッドゴーレム", "ﾌﾞﾗｯﾄﾞｺﾞｰﾚﾑ"},   // 16 bytes: half-width
   };
   for (const auto& [name, shown] : cases) {
     b().d.k[kOwnCreature].N = name;
@@ -95,7 +94,7 @@ TEST_F(CreatureListTest, ListAndPanelShowTheRecordsTheFieldIsDrawnFrom) {
   Tkst& enemy = b().d.k[kEnemyMaster];
   ASSERT_GT(panel.shownRecord().HP, 0);
 
-  enemy.HP = 0;  // as a blow leaves it
+  enemy.HP = 0;                          // as a blow leaves it
   EXPECT_GT(panel.shownRecord().HP, 0);  // nothing has been drawn since
   b().KAnime(kEnemyMaster, CellAnim::Death);
   ASSERT_EQ(enemy.State, Dead);

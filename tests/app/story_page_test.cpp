@@ -4,21 +4,19 @@
 // page by page.
 #include "app/story_page.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <set>
-#include <string>
-#include <vector>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/credits_roll.h"
 #include "app/outlined_text.h"

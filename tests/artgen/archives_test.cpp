@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-
 #include <memory>
 #include <set>
 #include <string>
@@ -79,10 +78,9 @@ TEST(BattleArchive, InterfacePicturesHaveTheirSizes) {
     QSize size;
   };
   const Case cases[] = {
-      {"BFmi.bmp", {400, 80}},  {"BFms.bmp", {400, 80}},  {"BFmw.bmp", {400, 80}},
-      {"BFmx.bmp", {400, 80}},  {"BFmsi.bmp", {400, 80}}, {"BFmsx.bmp", {400, 80}},
-      {"BFmh.bmp", {400, 80}},  {"BFmhx.bmp", {400, 80}}, {"BFmk.bmp", {400, 80}},
-      {"ms0.bmp", {110, 110}},  {"ms1.bmp", {110, 110}},  {"job0.bmp", {60, 60}},
+      {"BFmi.bmp", {400, 80}},  {"BFms.bmp", {400, 80}},  {"BFmw.bmp", {400, 80}}, {"BFmx.bmp", {400, 80}},
+      {"BFmsi.bmp", {400, 80}}, {"BFmsx.bmp", {400, 80}}, {"BFmh.bmp", {400, 80}}, {"BFmhx.bmp", {400, 80}},
+      {"BFmk.bmp", {400, 80}},  {"ms0.bmp", {110, 110}},  {"ms1.bmp", {110, 110}}, {"job0.bmp", {60, 60}},
       {"job6.bmp", {60, 60}},
   };
   for (const Case& c : cases) {
@@ -112,7 +110,8 @@ TEST(PictureArchive, TerrainPicturesChipsAndMinimapChipsHaveTheirSizes) {
     SCOPED_TRACE(i);
     EXPECT_EQ(loadPicture(kPngArchive, "mini" + std::to_string(i) + ".png").size(), QSize(9, 9));
   }
-  for (int j = 0; j <= 6; ++j) EXPECT_EQ(loadPicture(kPngArchive, "job" + std::to_string(j) + ".png").size(), QSize(180, 240));
+  for (int j = 0; j <= 6; ++j)
+    EXPECT_EQ(loadPicture(kPngArchive, "job" + std::to_string(j) + ".png").size(), QSize(180, 240));
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(BrokenTables, AreRefusedNamingFileAndLine) {
     const char* message;
   };
   const Case cases[] = {
-      {"units.txt", "# header\n1 0 creature mandrill-head 覚\n1 0 creature dove again\n", "units.txt:3: picture 1 is listed twice"},
+      {"units.txt", "# header\n1 0 creature mandrill-head 覚\n1 0 creature dove again\n",
+       "units.txt:3: picture 1 is listed twice"},
       {"units.txt", "187 0 creature dove x\n", "units.txt:1: '187' is not a number from 0 to 186"},
       {"units.txt", "5 9 creature dove x\n", "units.txt:1: '9' is not a number from 0 to 7"},
       {"units.txt", "5 0 boss dove x\n", "units.txt:1: frame 'boss' is not creature, familiar or master"},
@@ -83,7 +84,8 @@ TEST_F(BrokenTables, AreRefusedNamingFileAndLine) {
       {"jobs.txt", "1 crossed-swords 戦士\n", "jobs.txt:1: jobs must be listed 0..6 in order"},
       {"captions.txt", "BFmi.bmp maybe ここに移動します\n", "captions.txt:1: tone must be ok, no or ask"},
       {"markers.txt", "move footsteps\n", "markers.txt: marker 'skill' is missing"},
-      {"shell.txt", "panel panel0.png 35x36 rest\n", "shell.txt:1: a nine-slice picture's sides must be multiples of 3"},
+      {"shell.txt", "panel panel0.png 35x36 rest\n",
+       "shell.txt:1: a nine-slice picture's sides must be multiples of 3"},
       {"shell.txt", "button button0.png 18x12 shiny\n", "shell.txt:1: a button has no look 'shiny'"},
       {"shell.txt", "title title.png 800x600 - Sorvane\n",
        "shell.txt:1: the title needs its name and the line under it, 'NAME | LINE'"},

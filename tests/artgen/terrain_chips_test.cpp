@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -15,7 +14,8 @@ namespace sorvane {
 namespace {
 
 QImage chip(int code) {
-  const qda::Bytes bytes = qda::LoadEntry(std::string(SORVANE_GAME_DIR) + "png.qda", "chip" + std::to_string(code) + ".png");
+  const qda::Bytes bytes =
+      qda::LoadEntry(std::string(SORVANE_GAME_DIR) + "png.qda", "chip" + std::to_string(code) + ".png");
   QImage image;
   image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
   return image.convertToFormat(QImage::Format_RGB32);
@@ -37,7 +37,8 @@ double meanDistance(const QImage& a, const QImage& b) {
 double lineDistance(const QImage& image, int a, int b, bool rows) {
   double sum = 0;
   for (int i = 0; i < 60; ++i) {
-    sum += rows ? channelDistance(image.pixel(i, a), image.pixel(i, b)) : channelDistance(image.pixel(a, i), image.pixel(b, i));
+    sum += rows ? channelDistance(image.pixel(i, a), image.pixel(i, b))
+                : channelDistance(image.pixel(a, i), image.pixel(b, i));
   }
   return sum / 60;
 }

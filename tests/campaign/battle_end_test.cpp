@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "rules/battle_fixture.h"
 #include "data/archive/qda_writer.h"
+#include "rules/battle_fixture.h"
 
 namespace sorvane::testing {
 namespace {
 
-constexpr int kKou = 25;       // コウ, a fire creature the player owns
-constexpr int kMakara = 92;    // マカラ
-constexpr int kYukinko = 36;   // 雪ん子: summon time 1, cost 3, always caught when drawn
-constexpr int kPhoenix = 34;   // フェニックス: summon time 18, cost 15
+constexpr int kKou = 25;      // コウ, a fire creature the player owns
+constexpr int kMakara = 92;   // マカラ
+constexpr int kYukinko = 36;  // 雪ん子: summon time 1, cost 3, always caught when drawn
+constexpr int kPhoenix = 34;  // フェニックス: summon time 18, cost 15
 const int kPlayerMage = masterEntry(0, Mage);
 
 class BattleEnd : public BattleFixture {
@@ -67,7 +67,8 @@ class BattleEnd : public BattleFixture {
     std::vector<std::string> out;
     for (const std::string& c : presenter.calls) {
       if (c.rfind("MESSAGE", 0) == 0) out.push_back("MESSAGE");
-      else if (c.rfind("SE", 0) == 0 || c.rfind("BGM", 0) == 0 || c.rfind("QUESTION", 0) == 0 || c.rfind("PAGE", 0) == 0)
+      else if (c.rfind("SE", 0) == 0 || c.rfind("BGM", 0) == 0 || c.rfind("QUESTION", 0) == 0 ||
+               c.rfind("PAGE", 0) == 0)
         out.push_back(c);
     }
     return out;
@@ -144,7 +145,7 @@ TEST_F(BattleEnd, WonBattleExperienceFollowsTheLevelGap) {
     i32 experience;
   };
   // The master alone at level 20; the strongest enemy decides.
-  const std::vector<Gap> gaps = {{12, 5}, {15, 5}, {16, 5}, {17, 10}, {18, 20}, {19, 30},
+  const std::vector<Gap> gaps = {{12, 5},  {15, 5},  {16, 5},   {17, 10},  {18, 20}, {19, 30},
                                  {20, 40}, {21, 80}, {25, 240}, {30, 440}, {40, 440}};
   for (const Gap& g : gaps) {
     SCOPED_TRACE(g.enemyLevel);
@@ -205,7 +206,7 @@ TEST_F(BattleEnd, ExperiencePastLevelFiftyIsCutOff) {
   put(1, kKou, 48, 3, 3);
   level(kKou, 48, 70);
   level(kPlayerMage, 40);
-  k(16).Lv = 55;  // gap 7: 320
+  k(16).Lv = 55;                                            // gap 7: 320
   for (int slot = 17; slot <= 20; ++slot) deadEnemy(slot);  // + 20
   end(Won);
   EXPECT_TRUE(said("コウは340の経験値を得ました。\nコウはレベル[48→50]アップ！\n\n")) << message();
@@ -448,7 +449,8 @@ TEST_F(BattleEnd, MasterCharactersUnlockInOrder) {
       {4, "シレネ", [](BattleEnd& t) { t.battle.turn = 3; }},
       {5, "ミレット", [](BattleEnd& t) { t.state.D->records.recMaxKills = 4; }},
       {6, "カシア", [](BattleEnd& t) { t.state.D->records.recMaxDamage = 200; }},
-      {7, "アヤメ", [](BattleEnd& t) {
+      {7, "アヤメ",
+       [](BattleEnd& t) {
          for (int type = 1; type <= 34; ++type) t.state.D->defeated[type] = t.state.D->summoned[type] = 1;
          for (int type = 1; type <= 32; ++type) t.state.D->acquired[type] = 1;  // 34 + 34 + 32 = 100
        }},
@@ -473,7 +475,8 @@ TEST_F(BattleEnd, JustBelowEveryConditionNothingUnlocks) {
   battle.turn = 4;
   r.recMaxKills = 3;
   r.recMaxDamage = 199;
-  for (int type = 1; type <= 33; ++type) state.D->defeated[type] = state.D->summoned[type] = state.D->acquired[type] = 1;
+  for (int type = 1; type <= 33; ++type)
+    state.D->defeated[type] = state.D->summoned[type] = state.D->acquired[type] = 1;
   campaign.BP = 489;
   state.D->jobOpen.fill(1);
   state.D->jobOpen[3] = 0;

@@ -24,7 +24,15 @@ class Formations : public CampaignFilesTest {
 
 TEST_F(Formations, TheLineIsSevenPaddedFieldsAndTheMethod) {
   Formation f{{251, 25, 0, 92, 0, 0, 103}, 1};
-  EXPECT_EQ(formationLine(f), "251......." "25........" "0........." "92........" "0........." "0........." "103......." "1");
+  EXPECT_EQ(formationLine(f),
+            "251......."
+            "25........"
+            "0........."
+            "92........"
+            "0........."
+            "0........."
+            "103......."
+            "1");
   Formation back = parseFormationLine(formationLine(f));
   EXPECT_EQ(back.units, f.units);
   EXPECT_EQ(back.method, 1);
@@ -74,12 +82,11 @@ TEST_F(Formations, PlacingFollowsTheLoadingRules) {
 
 TEST_F(Formations, StoringAndLoadingThroughTheFile) {
   createFormationsFileIfMissing(folders);
-  EXPECT_EQ(read(folders.formationsFile()),
-            [] {
-              std::string all;
-              for (int r = 0; r < 20; ++r) all += "0.........0.........0.........0.........0.........0.........0.........0\r\n";
-              return all;
-            }());
+  EXPECT_EQ(read(folders.formationsFile()), [] {
+    std::string all;
+    for (int r = 0; r < 20; ++r) all += "0.........0.........0.........0.........0.........0.........0.........0\r\n";
+    return all;
+  }());
   state->SetK(1, 25, 0);
   state->SetK(3, 92, 0);
   for (int i = 0; i < 7; ++i) state->D->k[i].SH = MagicCircle;

@@ -18,9 +18,8 @@ bool sameFlags(const std::array<byte, kCollectable>& a, const std::array<byte, k
 }
 bool sameValues(const ProgressValues& a, const ProgressValues& b) {
   return sameFlags(a.defeated, b.defeated) && sameFlags(a.acquired, b.acquired) &&
-         sameFlags(a.reservedFlags, b.reservedFlags) && sameFlags(a.summoned, b.summoned) &&
-         a.records == b.records && a.BP == b.BP && a.jobOpen == b.jobOpen &&
-         a.charOpen == b.charOpen && a.extraOpen == b.extraOpen;
+         sameFlags(a.reservedFlags, b.reservedFlags) && sameFlags(a.summoned, b.summoned) && a.records == b.records &&
+         a.BP == b.BP && a.jobOpen == b.jobOpen && a.charOpen == b.charOpen && a.extraOpen == b.extraOpen;
 }
 
 // A career: some of everything, every counter inside its range.
@@ -58,19 +57,19 @@ TEST(ProgressFile, WritingAndReadingGivesEveryValueBackThoughTheFilesDiffer) {
 
 TEST(ProgressFile, ChecksumAndLinesWorkedByHand) {
   ProgressValues v;
-  v.defeated[3] = 1;         // 3
-  v.acquired[2] = 1;         // 2 * 2
-  v.records.recWins = 5;     // 5
+  v.defeated[3] = 1;               // 3
+  v.acquired[2] = 1;               // 2 * 2
+  v.records.recWins = 5;           // 5
   v.records.recDamageDealt = 800;  // not in P
-  v.BP = 7;                  // 7
-  v.jobOpen[1] = 1;          // 10 * 1 + 10
-  v.charOpen[0] = 1;         // 20 * 0 + 20
+  v.BP = 7;                        // 7
+  v.jobOpen[1] = 1;                // 10 * 1 + 10
+  v.charOpen[0] = 1;               // 20 * 0 + 20
   EXPECT_EQ(progressChecksum(v), 59);
   RandomGenerator rng(1);
   auto l = progressLines(v, rng);
-  EXPECT_TRUE(l[0].starts_with("2241684"));      // K = 2 * 59 + 1566
+  EXPECT_TRUE(l[0].starts_with("2241684"));                    // K = 2 * 59 + 1566
   EXPECT_EQ(l[104 + 3], std::to_string(5 * 47 + 59 + 23171));  // recWins
-  EXPECT_EQ(l[127], "7019");                     // BP: 7 * 87 + 59 + 6351
+  EXPECT_EQ(l[127], "7019");                                   // BP: 7 * 87 + 59 + 6351
   // Creature 3 defeated: F1 = 349 * 3 + 4 * 59 + 172500.
   EXPECT_TRUE(l[3].starts_with("173783."));
   // Job 1 cleared: 387 + 9 * 59 + 189000, the second field of line 128.

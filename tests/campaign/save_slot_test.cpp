@@ -91,15 +91,23 @@ TEST_F(SaveSlots, ChecksumAndFieldsWorkedByHand) {
   EXPECT_EQ(slotChecksum(*state), 2051);
   std::vector<std::string> l = slotLines(*state, 1234);
   ASSERT_EQ(l.size(), 331u);
-  EXPECT_EQ(l[0], "11515168" "1234");
+  EXPECT_EQ(l[0],
+            "11515168"
+            "1234");
   // Entry 1: A = 12 * (2051 - 2) = 24588, B = 4 * (2051 - 3) = 8192,
   // C = (2051 div 4283 + 2) * (0 - 1603193) + 22 = -3206364.
-  EXPECT_EQ(l[1], "24588..............." "8192................" "-3206364............" "....................");
+  EXPECT_EQ(l[1],
+            "24588..............."
+            "8192................"
+            "-3206364............"
+            "....................");
   // Method line: (0 + 41) * (251 + 2051 + 20); stage line: (0 + 47) * (251 + 2051 - 44).
   EXPECT_EQ(l[329], "95202");
   EXPECT_EQ(l[330], "106126");
   // Party: master (251 + 34) * 2051, empty circle i (0 + 34) * (24i + 2051).
-  EXPECT_EQ(l[328].substr(0, 40), "584535.............." "70550...............");
+  EXPECT_EQ(l[328].substr(0, 40),
+            "584535.............."
+            "70550...............");
 }
 
 TEST_F(SaveSlots, ANoiseChangeStillLoads) {
@@ -162,7 +170,8 @@ TEST_F(SaveSlots, EveryCheckRejectsTheSlotAndLeavesTheGameAsItWas) {
     write(folders.slotFile(5), damaged);
     SlotLoad load = loadSlot(5, *state, campaign, folders);
     EXPECT_EQ(load.error, c.code);
-    EXPECT_EQ(load.message, "セーブデータに問題がありました。\n読み込みに失敗しました。\nエラー番号[" + str(c.code) + "]");
+    EXPECT_EQ(load.message,
+              "セーブデータに問題がありました。\n読み込みに失敗しました。\nエラー番号[" + str(c.code) + "]");
     EXPECT_EQ(lab::stateHash(*state), before);
     EXPECT_EQ(campaign.currentSlot, 2);
   }

@@ -33,7 +33,7 @@ TEST(SettingsKeys, ValuesAreReadAndCorrected) {
   const std::vector<Case> cases = {
       {"OTO=0", with([](Settings& s) { s.musicPreloaded = false; })},
       {"oto = 0", with([](Settings& s) { s.musicPreloaded = false; })},  // names match in any case
-      {"OTO=true", Settings{}},                                         // not a number: the default
+      {"OTO=true", Settings{}},                                          // not a number: the default
       {"BFc=1", with([](Settings& s) { s.mapTeamColours = true; })},
       {"EFc=5", with([](Settings& s) { s.fastDrawing = true; })},
       {"BGMvo=25", with([](Settings& s) { s.musicVolume = 25; })},

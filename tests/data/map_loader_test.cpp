@@ -72,8 +72,8 @@ TEST_F(MapLoader, OnlyDigitsAndSmallLettersAToDAreTerrain) {
   struct Case {
     char c;
     i32 code;
-  } cases[] = {{'0', 0}, {'5', 5}, {'9', 9}, {'a', 10}, {'d', 13}, {'A', 1}, {'D', 1},
-               {'e', 1}, {' ', 1}, {'\xff', 1}, {'-', 1}};
+  } cases[] = {{'0', 0}, {'5', 5}, {'9', 9}, {'a', 10},   {'d', 13}, {'A', 1},
+               {'D', 1}, {'e', 1}, {' ', 1}, {'\xff', 1}, {'-', 1}};
   for (const Case& c : cases) {
     s.LoadMapLine(std::string(1, c.c));
     EXPECT_EQ(s.terrain[0][0], c.code) << "character " << int(static_cast<unsigned char>(c.c));
@@ -157,7 +157,8 @@ TEST(Terrain, MovementCostsByElement) {
 TEST(Terrain, PanelTexts) {
   EXPECT_EQ(kTerrain[3].name, "マグマ");
   EXPECT_EQ(damageCorrectionText(9), "ダメージ修正85%");
-  EXPECT_EQ(kTerrain[5].strengthens, "[氷属性]キャラの攻撃力、防御力、\r魔力15%アップ。\r技の追加効果発動率20%アップ。");
+  EXPECT_EQ(kTerrain[5].strengthens,
+            "[氷属性]キャラの攻撃力、防御力、\r魔力15%アップ。\r技の追加効果発動率20%アップ。");
   EXPECT_EQ(terrainNameColour(1), kElementColours[0]);
   EXPECT_EQ(terrainWeakensColour(4), kElementColours[Wood]);
   for (i32 code = 0; code < kTerrainCount; ++code) EXPECT_EQ(terrainFromChar(terrainChar(code)), code);

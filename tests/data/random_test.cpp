@@ -1,9 +1,9 @@
+#include "data/random.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
-
-#include "data/random.h"
 
 namespace sorvane {
 namespace {

@@ -31,15 +31,17 @@ std::string after(const std::string& setup, const std::string& script) {
   return all.substr(before.size());
 }
 
-bool has(const std::string& out, const std::string& line) { return ("\n" + out).find("\n" + line + "\n") != std::string::npos; }
+bool has(const std::string& out, const std::string& line) {
+  return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
+}
 
 TEST(LabBattle, StartOpensTheFirstPhase) {
   std::vector<std::string> l = lines(runScript(
       "seed 7\nsetk 1 25 0\nglobal storyStage 0\nglobal storyBattle 1\nstage\nstart 1\nfeedback\nprint battle\n"));
   ASSERT_GE(l.size(), 8u);
   EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 8),
-            (std::vector<std::string>{"PAGE 3", "DLAnime ステージ 800", "BGM 10", "DLAnime 自フェイズ 500", "phaseTeam=1",
-                                      "firstTeam=1", "turn=1", "battleResult=0"}));
+            (std::vector<std::string>{"PAGE 3", "DLAnime ステージ 800", "BGM 10", "DLAnime 自フェイズ 500",
+                                      "phaseTeam=1", "firstTeam=1", "turn=1", "battleResult=0"}));
   EXPECT_EQ(runScript("start 3\nstart\n"), "error: usage: start 1|2\nerror: usage: start 1|2\n");
 }
 
@@ -167,7 +169,8 @@ TEST(LabBattle, SurrenderAsksAndTheAnswersComeInOrder) {
                           "answer yes\nanswer no\n"
                           "surrender\nfeedback\nprint battle\nsurrender\ntchange\nanswer maybe\n");
   EXPECT_TRUE(has(out, "DLAnime give 3300")) << out;
-  EXPECT_TRUE(has(out, "MESSAGE アリスは5の経験値を得ました。\\n\\nコウは5の経験値を得ました。\\n\\n1のBPを得ました。")) << out;
+  EXPECT_TRUE(has(out, "MESSAGE アリスは5の経験値を得ました。\\n\\nコウは5の経験値を得ました。\\n\\n1のBPを得ました。"))
+      << out;
   EXPECT_TRUE(has(out, "QUESTION もう一度挑戦しますか？")) << out;
   EXPECT_TRUE(has(out, "battleResult=4")) << out;
   EXPECT_TRUE(has(out, "recBattles=0")) << out;
@@ -197,8 +200,8 @@ TEST(LabBattle, GlobalSetsBattleFieldsRecordsAndBattlePoints) {
 TEST(LabBattle, PrintBattleListsItsFieldsInOrder) {
   std::vector<std::string> l = lines(runScript("print battle\n"));
   ASSERT_EQ(l.size(), 8u + 23u);
-  const char* first[] = {"phaseTeam", "firstTeam", "turn", "battleResult", "weather", "zokuseiti1", "zokuseiti2", "BP",
-                         "recBattles"};
+  const char* first[] = {"phaseTeam",  "firstTeam",  "turn", "battleResult", "weather",
+                         "zokuseiti1", "zokuseiti2", "BP",   "recBattles"};
   for (std::size_t i = 0; i < std::size(first); ++i) EXPECT_EQ(l[i].substr(0, l[i].find('=')), first[i]);
   EXPECT_EQ(l.back(), "recMaxKills=0");
 }

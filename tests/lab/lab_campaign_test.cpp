@@ -29,16 +29,16 @@ class LabFiles : public ::testing::Test {
 };
 
 TEST_F(LabFiles, ADamagedSlotIsRefusedWithItsNumberAndTheGameGoesOn) {
-  std::vector<std::string> out = lines(runScript(
-      "global storyStage 4\n"
-      "save 2\n"
-      "global storyStage 9\n"
-      "slotline 2 330 12345\n"
-      "load 2\n"
-      "print state\n"
-      "slotline 2 1 x\n"
-      "load 2\n"
-      "load 8\n"));
+  std::vector<std::string> out =
+      lines(runScript("global storyStage 4\n"
+                      "save 2\n"
+                      "global storyStage 9\n"
+                      "slotline 2 330 12345\n"
+                      "load 2\n"
+                      "print state\n"
+                      "slotline 2 1 x\n"
+                      "load 2\n"
+                      "load 8\n"));
   ASSERT_GE(out.size(), 3u);
   EXPECT_EQ(out[0], "saved slot 2");
   EXPECT_EQ(out[1], "error: セーブデータに問題がありました。 読み込みに失敗しました。 エラー番号[90]");
@@ -49,13 +49,13 @@ TEST_F(LabFiles, ADamagedSlotIsRefusedWithItsNumberAndTheGameGoesOn) {
 }
 
 TEST_F(LabFiles, ADamagedProgressFileComesBackFromItsCopy) {
-  std::vector<std::string> out = lines(runScript(
-      "global recWins 7\n"
-      "progress save\n"
-      "progressline 104 1\n"
-      "global recWins 0\n"
-      "progress load\n"
-      "print records\n"));
+  std::vector<std::string> out =
+      lines(runScript("global recWins 7\n"
+                      "progress save\n"
+                      "progressline 104 1\n"
+                      "global recWins 0\n"
+                      "progress load\n"
+                      "print records\n"));
   ASSERT_GE(out.size(), 4u);
   EXPECT_EQ(out[0], "progress saved");
   EXPECT_TRUE(out[1].starts_with("error: er20")) << out[1];
@@ -65,13 +65,13 @@ TEST_F(LabFiles, ADamagedProgressFileComesBackFromItsCopy) {
 }
 
 TEST_F(LabFiles, AFormationBringsThePartyBack) {
-  std::vector<std::string> out = lines(runScript(
-      "setk 1 25 0\n"
-      "formation save 3\n"
-      "setk 1 0 0\n"
-      "formation load 3\n"
-      "print unit 1\n"
-      "formation load 20\n"));
+  std::vector<std::string> out =
+      lines(runScript("setk 1 25 0\n"
+                      "formation save 3\n"
+                      "setk 1 0 0\n"
+                      "formation load 3\n"
+                      "print unit 1\n"
+                      "formation load 20\n"));
   ASSERT_GE(out.size(), 2u);
   EXPECT_EQ(out[0], "formation 3 saved");
   EXPECT_EQ(out[1], "formation 3 loaded");

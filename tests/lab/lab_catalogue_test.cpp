@@ -14,7 +14,8 @@ TEST(LabCatalogue, PrintsEntriesInRecordOrder) {
       {"print skill 7", "Name=真空波", "\nLine=1\n", "Param=0"},
       {"print skill 72", "Name=氷の矢", "\nAilV=0,3,0,0,0,0,0,0,0,0,0,0,0,0\n", "Param=0"},
       {"print ability 83", "Name=[攻撃強化]", "\nDesc=自分の攻撃力15%アップ。\n", "Desc=自分の攻撃力15%アップ。"},
-      {"print special 1", "Name=■癒しのオーラ", "\nDesc=相手のHP10%回復。\\r射程0 効果3 使用可能回数5\n", "Desc=相手のHP10%回復。\\r射程0 効果3 使用可能回数5"},
+      {"print special 1", "Name=■癒しのオーラ", "\nDesc=相手のHP10%回復。\\r射程0 効果3 使用可能回数5\n",
+       "Desc=相手のHP10%回復。\\r射程0 効果3 使用可能回数5"},
       {"print creature 57", "Name=けつばん", "\nElem=7\n", "TU=4"},
   };
   for (const Case& c : cases) {
@@ -32,7 +33,8 @@ TEST(LabCatalogue, NewGameFillsTheCatalogues) {
 }
 
 TEST(LabCatalogue, RefusesIdsOutsideTheCatalogue) {
-  std::string out = runScript("print skill 319\nprint ability -1\nprint special 13\nprint creature x\nprint creature\n");
+  std::string out =
+      runScript("print skill 319\nprint ability -1\nprint special 13\nprint creature x\nprint creature\n");
   std::istringstream lines(out);
   int errors = 0;
   for (std::string l; std::getline(lines, l);) errors += l.rfind("error: ", 0) == 0;

@@ -41,7 +41,8 @@ TEST(LabDuel, RepeatsWithItsSeedAndNoOrderIsRefused) {
   EXPECT_EQ(field(first, "refusals"), "0") << first;
   EXPECT_EQ(field(first, "violations"), "0") << first;
   const std::string again = lastLine(script, "duel ");
-  for (const char* name : {"strong_won", "normal_won", "draws", "hash"}) EXPECT_EQ(field(again, name), field(first, name));
+  for (const char* name : {"strong_won", "normal_won", "draws", "hash"})
+    EXPECT_EQ(field(again, name), field(first, name));
 }
 
 TEST(LabDuel, AFreeBattlePartyOnBothSides) {

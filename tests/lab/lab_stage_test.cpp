@@ -26,8 +26,8 @@ TEST(LabStage, ANewGameHasItsMasterAndThreeOwnedEntries) {
 
 TEST(LabStage, SetKInitialisesAUnit) {
   std::string out = runScript(
-      "setk 3 39 40\n"   // イエティ is not owned: 無し
-      "setk 2 25 40\n"   // コウ is: at its catalogue level
+      "setk 3 39 40\n"  // イエティ is not owned: 無し
+      "setk 2 25 40\n"  // コウ is: at its catalogue level
       "setk 17 3 25\n"
       "global lastUnit 31\n"
       "print unit 17\n");
@@ -43,15 +43,15 @@ TEST(LabStage, SetKRefusesWhatIsNotThere) {
 }
 
 TEST(LabStage, StageSetsUpAStoryBattleAndListsTheUnits) {
-  std::vector<std::string> l = lines(runScript(
-      "setk 1 25 0\n"
-      "global storyStage 0\n"
-      "global storyBattle 1\n"
-      "global stageNo -1\n"
-      "global mapNo -1\n"
-      "stage\n"
-      "print units\n"
-      "print state\n"));
+  std::vector<std::string> l =
+      lines(runScript("setk 1 25 0\n"
+                      "global storyStage 0\n"
+                      "global storyBattle 1\n"
+                      "global stageNo -1\n"
+                      "global mapNo -1\n"
+                      "stage\n"
+                      "print units\n"
+                      "print state\n"));
   ASSERT_GE(l.size(), 5u);
   EXPECT_EQ(l[0], "0 アリス 251 1 1 1 10 3 3");
   EXPECT_EQ(l[1], "1 コウ 25 1 2 3 10 - -");
@@ -65,13 +65,15 @@ TEST(LabStage, StageSetsUpAStoryBattleAndListsTheUnits) {
 }
 
 TEST(LabStage, AChainStageListsItsHiddenMaster) {
-  std::string out = runScript("global storyStage 61\nglobal storyBattle 1\nglobal stageNo -1\nglobal mapNo -1\nstage\nprint units\n");
+  std::string out =
+      runScript("global storyStage 61\nglobal storyBattle 1\nglobal stageNo -1\nglobal mapNo -1\nstage\nprint units\n");
   EXPECT_NE(out.find("\n16 ティアマト 21 2 2 1 50 15 11\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\n23 無し 0 2 1 1 50 - -\n"), std::string::npos) << out;
 }
 
 TEST(LabStage, SeededFreeBattlesRepeat) {
-  const std::string script = "seed 11\nnewgame\nglobal stageNo -1\nglobal mapNo -1\nstage\nprint units\nprint state\nhash\n";
+  const std::string script =
+      "seed 11\nnewgame\nglobal stageNo -1\nglobal mapNo -1\nstage\nprint units\nprint state\nhash\n";
   std::string a = runScript(script);
   EXPECT_EQ(a, runScript(script));
   EXPECT_EQ(a.find("error"), std::string::npos) << a;

@@ -7,7 +7,6 @@
 namespace sorvane::lab {
 namespace {
 
-
 TEST(Lab, BadCommandsReportAndTheScriptGoesOn) {
   std::string out = runScript(
       "frobnicate 1\n"
@@ -27,12 +26,12 @@ TEST(Lab, BadCommandsReportAndTheScriptGoesOn) {
 }
 
 TEST(Lab, PrintsAUnitInRecordOrder) {
-  std::vector<std::string> l = lines(runScript(
-      "set 3 N 大天使 ミカ\n"
-      "set 3 Poison 2\n"
-      "set 3 W 1,2,0\n"
-      "set 3 AI.MasterW 15\n"
-      "print unit 3\n"));
+  std::vector<std::string> l =
+      lines(runScript("set 3 N 大天使 ミカ\n"
+                      "set 3 Poison 2\n"
+                      "set 3 W 1,2,0\n"
+                      "set 3 AI.MasterW 15\n"
+                      "print unit 3\n"));
   ASSERT_FALSE(l.empty());
   EXPECT_EQ(l.front(), "N=大天使 ミカ");
   EXPECT_EQ(l[1], "G=0");
@@ -53,10 +52,10 @@ TEST(Lab, PrintsAUnitInRecordOrder) {
 }
 
 TEST(Lab, PlaceMovesAUnitAndPrintsTheGrid) {
-  std::vector<std::string> l = lines(runScript(
-      "place 5 0 0\n"
-      "place 5 17 13\n"
-      "print grid unitAt\n"));
+  std::vector<std::string> l =
+      lines(runScript("place 5 0 0\n"
+                      "place 5 17 13\n"
+                      "print grid unitAt\n"));
   ASSERT_EQ(l.size(), 14u);
   EXPECT_EQ(l[0].substr(0, 3), "-1 ");
   EXPECT_EQ(l[13].substr(l[13].size() - 2), " 5");

@@ -146,7 +146,7 @@ TEST_F(TargetTest, AUnitSkillNeedsAUnitItMayTouchInItsArea) {
   w.Range = 1;
   w.SelfOK = 1;
   w.Area = 1;
-  w.Target = 1;  // not the user
+  w.Target = 1;                     // not the user
   EXPECT_FALSE(aimSkill(1, 5, 5));  // only the user in the area
   EXPECT_FALSE(aimSkill(1, 5, 6));  // nobody
 
@@ -186,17 +186,17 @@ TEST_F(TargetTest, AFamiliarSkillNeedsAnEmptyCellOtherKindsAlwaysPass) {
 TEST_F(TargetTest, UsableAbilityTargetKinds) {
   EXPECT_TRUE(aimSpecial(1, 11, 5, 5));  // kind 0: anything
 
-  EXPECT_TRUE(aimSpecial(1, 10, 5, 6));   // kind 1: an empty cell
+  EXPECT_TRUE(aimSpecial(1, 10, 5, 6));  // kind 1: an empty cell
   put(2, 25, 10, 5, 6).Team = 1;
   EXPECT_FALSE(aimSpecial(1, 10, 5, 6));
 
-  EXPECT_TRUE(aimSpecial(1, 2, 5, 6));    // kind 2: a unit on the field
+  EXPECT_TRUE(aimSpecial(1, 2, 5, 6));  // kind 2: a unit on the field
   EXPECT_FALSE(aimSpecial(1, 2, 6, 6));
   k(2).State = BeingSummoned;
   EXPECT_FALSE(aimSpecial(1, 2, 5, 6));
   k(2).State = OnField;
 
-  EXPECT_FALSE(aimSpecial(1, 4, 5, 6));   // kind 3: the user's own master
+  EXPECT_FALSE(aimSpecial(1, 4, 5, 6));  // kind 3: the user's own master
   fillGrid(state.unitAt, i32{-1});
   state.unitAt[5][5] = 1;
   state.unitAt[4][5] = 0;
@@ -205,7 +205,7 @@ TEST_F(TargetTest, UsableAbilityTargetKinds) {
   EXPECT_FALSE(aimSpecial(1, 4, 4, 5));
   k(0).State = OnField;
 
-  Tkst& golem = put(7, 201, 10, 6, 5);   // kind 4: a golem of the user's team
+  Tkst& golem = put(7, 201, 10, 6, 5);  // kind 4: a golem of the user's team
   golem.Team = 1;
   EXPECT_TRUE(aimSpecial(1, 9, 6, 5));
   golem.Team = 2;

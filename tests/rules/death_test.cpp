@@ -10,7 +10,6 @@
 namespace sorvane::testing {
 namespace {
 
-
 // A presenter that also notes the master's SP at the moment its gain is shown.
 class SpWatchingPresenter : public RecordingPresenter {
  public:
@@ -126,7 +125,8 @@ TEST_F(DeathTest, FallenCreatureHandsSpToItsMaster) {
 
     EXPECT_EQ(k(16).SP, c.after);
     if (c.shown) {
-      EXPECT_EQ(watcher.matching("LAnime 16"), std::vector<std::string>{"LAnime 16 " + std::to_string(c.shown) + " SP"});
+      EXPECT_EQ(watcher.matching("LAnime 16"),
+                std::vector<std::string>{"LAnime 16 " + std::to_string(c.shown) + " SP"});
       EXPECT_EQ(watcher.spWhenShown, c.masterSp);  // shown before the SP changes
     } else {
       EXPECT_TRUE(watcher.matching("LAnime 16").empty());
@@ -220,8 +220,7 @@ TEST_F(DeathTest, FallenAllyMasterTakesItsCreaturesButNotItsFamiliars) {
   battle.kill(32);
 
   EXPECT_EQ(battle.battleResult, Running);
-  EXPECT_EQ(presenter.matching("KAnime"),
-            (std::vector<std::string>{"KAnime 32 0", "KAnime 33 2", "KAnime 34 2"}));
+  EXPECT_EQ(presenter.matching("KAnime"), (std::vector<std::string>{"KAnime 32 0", "KAnime 33 2", "KAnime 34 2"}));
   EXPECT_EQ(presenter.matching("LAnime 33"), std::vector<std::string>{floatingLine(33, shown::Vanished)});
   EXPECT_EQ(k(33).State, Waiting);
   EXPECT_EQ(k(34).State, Waiting);

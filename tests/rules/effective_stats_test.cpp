@@ -26,8 +26,7 @@ TEST(EffectiveValue, ClampsTheSumAtMinus75TruncatesAndKeepsAtLeastOne) {
   };
   // clang-format on
   for (const EffectiveCase& c : cases)
-    EXPECT_EQ(Battle::effective(c.base, c.buff, c.passive), c.expected)
-        << c.base << " " << c.buff << " " << c.passive;
+    EXPECT_EQ(Battle::effective(c.base, c.buff, c.passive), c.expected) << c.base << " " << c.buff << " " << c.passive;
 }
 
 // --- setHosei ------------------------------------------------------------------
@@ -66,11 +65,11 @@ struct TerrainCase {
 
 TEST_F(HoseiTest, TerrainFavoursAndWeakensByElement) {
   const TerrainCase cases[] = {
-      {Fire, 2, 10, 10, 10, 0},     {Fire, 12, -5, -5, -5, 0},     {Fire, 13, -10, -10, -10, 0},
-      {Ice, 5, 15, 15, 15, 20},     {Ice, 3, -10, -10, -10, 0},    {Wood, 7, 15, 15, 15, 0},
-      {Wood, 4, -5, -5, -5, 0},     {Earth, 9, 15, 25, 15, 0},     {Earth, 7, -10, -10, -10, 0},
-      {Thunder, 11, 10, 10, 10, 0}, {Thunder, 9, -10, -10, -10, 0}, {Water, 13, 15, 15, 25, 0},
-      {Water, 11, -10, -10, -10, 0}, {None, 3, 0, 0, 0, 0},       {Fire, 1, 0, 0, 0, 0},
+      {Fire, 2, 10, 10, 10, 0},      {Fire, 12, -5, -5, -5, 0},      {Fire, 13, -10, -10, -10, 0},
+      {Ice, 5, 15, 15, 15, 20},      {Ice, 3, -10, -10, -10, 0},     {Wood, 7, 15, 15, 15, 0},
+      {Wood, 4, -5, -5, -5, 0},      {Earth, 9, 15, 25, 15, 0},      {Earth, 7, -10, -10, -10, 0},
+      {Thunder, 11, 10, 10, 10, 0},  {Thunder, 9, -10, -10, -10, 0}, {Water, 13, 15, 15, 25, 0},
+      {Water, 11, -10, -10, -10, 0}, {None, 3, 0, 0, 0, 0},          {Fire, 1, 0, 0, 0, 0},
   };
   for (const TerrainCase& c : cases) {
     unit(1, 4, 4, c.elem);
@@ -152,7 +151,7 @@ TEST_F(HoseiTest, SoilFusionTakesTheGroundBeforeTheTerrainBonus) {
 }
 
 TEST_F(HoseiTest, NymphPairsRaiseEveryAlly) {
-  unit(0, 0, 0);  // the side's master
+  unit(0, 0, 0);             // the side's master
   unit(1, 1, 0, Water, 93);  // ナイアス
   unit(2, 2, 0, Wood, 52);   // ドリュアス
   unit(3, 3, 0, Wood, 52);
@@ -281,8 +280,8 @@ struct ImmunityCase {
 };
 
 TEST_F(HoseiTest, ImmunitiesClearTheirStatus) {
-  const ImmunityCase cases[] = {{301, 0}, {302, 1}, {303, 2}, {304, 3}, {305, 4}, {306, 5}, {307, 6},
-                                {307, 7}, {308, 8}, {309, 9}, {341, 2}, {342, 3}};
+  const ImmunityCase cases[] = {{301, 0}, {302, 1}, {303, 2}, {304, 3}, {305, 4}, {306, 5},
+                                {307, 6}, {307, 7}, {308, 8}, {309, 9}, {341, 2}, {342, 3}};
   for (const ImmunityCase& c : cases) {
     unit(1, 1, 0);
     abilities(1, {c.ability});
@@ -319,9 +318,9 @@ TEST_F(HoseiTest, FixedStatsLoseModifiersButKeepStatusPenalties) {
   k(1).Poison = 1;
   battle.setHosei();
   EXPECT_EQ(k(1).AtkB, 0);
-  EXPECT_EQ(k(1).AtkP, 30);   // only the poisoned bonus after the clearing
+  EXPECT_EQ(k(1).AtkP, 30);  // only the poisoned bonus after the clearing
   EXPECT_EQ(k(1).DefP, 0);
-  EXPECT_EQ(k(1).MovP, -1);   // frostbite
+  EXPECT_EQ(k(1).MovP, -1);  // frostbite
   EXPECT_EQ(k(1).Frostbite, 2);
 
   abilities(1, {ability::FullResist, ability::PoisonAttackUp, ability::AilmentStatsUp});
@@ -380,7 +379,7 @@ TEST_F(HoseiTest, RunningTwiceGivesTheSameResult) {
     first.push_back({k(i).AtkP, k(i).DefP, k(i).MagP, k(i).MovP, k(i).CritP, k(i).HitP, k(i).EvaP, k(i).ProcP});
   battle.setHosei();
   for (int i = 0; i < 32; ++i) {
-    const std::array<i32, 8> again = {k(i).AtkP, k(i).DefP, k(i).MagP, k(i).MovP,
+    const std::array<i32, 8> again = {k(i).AtkP,  k(i).DefP, k(i).MagP, k(i).MovP,
                                       k(i).CritP, k(i).HitP, k(i).EvaP, k(i).ProcP};
     EXPECT_EQ(again, first[i]) << i;
   }

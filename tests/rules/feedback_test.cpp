@@ -12,7 +12,6 @@
 namespace sorvane::testing {
 namespace {
 
-
 class FeedbackTest : public BattleFixture {
  protected:
   FeedbackTest() {
@@ -276,9 +275,9 @@ TEST_F(FeedbackTest, ResultBannersPlayTheirSoundAndLeaveTheBattleEndToTheCaller)
     Banner banner;
     const char* sound;
   } cases[] = {
-      {Banner::result(Won), "SE 45"},          {Banner::result(Lost), "SE 46"},
-      {Banner::result(Draw), "SE 46"},         {Banner::result(Surrendered), "SE 46"},
-      {Banner::phase(1), nullptr},             {{BannerKind::Weather, "天気:雨"}, nullptr},
+      {Banner::result(Won), "SE 45"},  {Banner::result(Lost), "SE 46"},
+      {Banner::result(Draw), "SE 46"}, {Banner::result(Surrendered), "SE 46"},
+      {Banner::phase(1), nullptr},     {{BannerKind::Weather, "天気:雨"}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.banner.text);

@@ -194,12 +194,12 @@ TEST_F(MoveTest, AreaStatusesReachAlliesAndEnemiesByDistance) {
     unit(1, 5, 5);
     abilities(1, {c.ability});
     // Distances from (6, 5), where the mover arrives:
-    unit(2, 7, 4);    // ally, 2
-    unit(3, 6, 6);    // ally, 1
-    unit(17, 7, 5);   // enemy, 1
-    unit(18, 8, 6);   // enemy, 3
-    unit(19, 6, 9);   // enemy, 4
-    unit(20, 5, 6);   // being summoned, 2
+    unit(2, 7, 4);   // ally, 2
+    unit(3, 6, 6);   // ally, 1
+    unit(17, 7, 5);  // enemy, 1
+    unit(18, 8, 6);  // enemy, 3
+    unit(19, 6, 9);  // enemy, 4
+    unit(20, 5, 6);  // being summoned, 2
     k(20).State = BeingSummoned;
     walk(1, "2");
     auto hit = [&](int u) { return k(u).status(c.status) == 1; };
@@ -258,7 +258,7 @@ TEST_F(MoveTest, TheWorldRewritesTheDestinationByTheMoversSide) {
     i32 elem, after;
   };
   const Case cases[] = {
-      {1, Fire, 3}, {1, Water, 13}, {17, Fire, 13}, {17, Ice, 3}, {17, Wood, 5},
+      {1, Fire, 3},   {1, Water, 13},   {17, Fire, 13},  {17, Ice, 3},  {17, Wood, 5},
       {17, Earth, 7}, {17, Thunder, 9}, {17, Water, 11}, {17, None, 1},
   };
   for (const Case& c : cases) {
@@ -295,9 +295,9 @@ TEST_F(MoveTest, FollowerStaysOnItsOwnAdjacentCell) {
 TEST_F(MoveTest, FollowerIsPlacedByItsSideOfTheMaster) {
   struct Case {
     const char* what;
-    int fx, fy;        // follower's cell
+    int fx, fy;          // follower's cell
     int blockX, blockY;  // a cell held by another unit (-1 none)
-    int wantX, wantY;  // where it ends, master arrives at (8, 7)
+    int wantX, wantY;    // where it ends, master arrives at (8, 7)
   };
   const Case cases[] = {
       {"far left", 2, 7, -1, -1, 7, 7},

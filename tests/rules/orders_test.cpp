@@ -1,10 +1,11 @@
 // The player's orders: checked like the command menu and refused without a
 // trace, taken back with undo, written and read as replay lines, and cut off
 // cleanly when the window closes in the middle of one.
+#include "rules/orders.h"
+
 #include <gtest/gtest.h>
 
 #include "ai/auto_battle.h"
-#include "rules/orders.h"
 #include "skill_fixture.h"
 
 namespace sorvane::testing {
@@ -174,9 +175,9 @@ TEST_F(Orders, ClosingDuringTheComputersPhaseGoesBackToThePlayersPhase) {
 
 TEST(OrderLines, EveryOrderReadsBackAsItWasWritten) {
   const Order orders[] = {
-      Order::move(3, 5, 7),       Order::useSkill(3, 41, 6, 7), Order::summon(0, 2, 4, 5, 9),
-      Order::summon(0, 6, 1, 2),  Order::returnHome(3),         Order::useAbility(3, 6, 7),
-      Order::endPhase(),          Order::surrender(),           Order::undo(),
+      Order::move(3, 5, 7),      Order::useSkill(3, 41, 6, 7), Order::summon(0, 2, 4, 5, 9),
+      Order::summon(0, 6, 1, 2), Order::returnHome(3),         Order::useAbility(3, 6, 7),
+      Order::endPhase(),         Order::surrender(),           Order::undo(),
   };
   for (const Order& o : orders) {
     std::string why;

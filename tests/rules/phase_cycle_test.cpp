@@ -337,7 +337,9 @@ TEST_P(StartOfPhaseTest, AddsUpPercentAndSp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, StartOfPhaseTest, ::testing::ValuesIn(kStartCases),
-                         [](const ::testing::TestParamInfo<StartCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST_F(PhaseTest, PoisonOnFiftyFiveHpTruncatesToFive) {
   Tkst& u = worn(1, 5, 5);
@@ -376,10 +378,10 @@ struct WoodCase {
 };
 
 const WoodCase kWoodCases[] = {
-    {true, 11, 9, 55, 13},   // 5 + 5 - 5 percent, 3 SP
-    {false, 11, 0, 55, 13},  {false, 9, 0, 55, 10},  {false, 10, 0, 55, 12},
+    {true, 11, 9, 55, 13},  // 5 + 5 - 5 percent, 3 SP
+    {false, 11, 0, 55, 13},  {false, 9, 0, 55, 10},   {false, 10, 0, 55, 12},
     {false, 10, 10, 50, 10}, {false, 11, 11, 50, 10}, {false, 11, 10, 50, 11},
-    {false, 9, 11, 50, 10},  {false, 10, 9, 50, 12}, {true, 0, 0, 55, 10},
+    {false, 9, 11, 50, 10},  {false, 10, 9, 50, 12},  {true, 0, 0, 55, 10},
 };
 
 class WoodFieldTest : public PhaseTest, public ::testing::WithParamInterface<WoodCase> {};
@@ -579,8 +581,8 @@ struct FieldCase {
 };
 
 const FieldCase kFieldCases[] = {
-    {0, Fire, 3, 3, "DLAnime 自属性:炎3 900"},  {0, Ice, 4, 7, "DLAnime 自属性:氷4 900"},
-    {0, Water, 5, 20, "DLAnime 自属性:水5 900"}, {16, Earth, 3, 12, "DLAnime 敵属性:地3 900"},
+    {0, Fire, 3, 3, "DLAnime 自属性:炎3 900"},    {0, Ice, 4, 7, "DLAnime 自属性:氷4 900"},
+    {0, Water, 5, 20, "DLAnime 自属性:水5 900"},  {16, Earth, 3, 12, "DLAnime 敵属性:地3 900"},
     {16, Water, 5, 20, "DLAnime 敵属性:水5 900"}, {0, Fire, 2, 0, ""},
 };
 
@@ -653,8 +655,8 @@ struct LabelCase {
 };
 
 const LabelCase kLabelCases[] = {
-    {1, 0, "自属性:無", {128, 128, 128}},  {1, 3, "自属性:炎3", {255, 128, 128}},
-    {2, 8, "敵属性:氷5", {128, 220, 220}}, {1, 10, "自属性:木4", {115, 220, 115}},
+    {1, 0, "自属性:無", {128, 128, 128}},   {1, 3, "自属性:炎3", {255, 128, 128}},
+    {2, 8, "敵属性:氷5", {128, 220, 220}},  {1, 10, "自属性:木4", {115, 220, 115}},
     {2, 16, "敵属性:雷4", {196, 128, 255}}, {2, 20, "敵属性:水5", {128, 128, 255}},
 };
 
@@ -664,7 +666,8 @@ TEST(LabelTexts, ElementFieldLabelsNameTheElementAndTheCount) {
     EXPECT_EQ(elementFieldColour(c.field), c.colour) << c.text;
   }
   EXPECT_EQ(elementFieldHint(0), "補正なし。");
-  EXPECT_EQ(elementFieldHint(11), "マスターが[木属性]になる。\rフェイズ開始時に[木属性]のHP5%回復\rフェイズ開始時に[木属性]のSP3回復");
+  EXPECT_EQ(elementFieldHint(11),
+            "マスターが[木属性]になる。\rフェイズ開始時に[木属性]のHP5%回復\rフェイズ開始時に[木属性]のSP3回復");
 }
 
 TEST(LabelTexts, WeatherLabels) {

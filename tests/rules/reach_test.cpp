@@ -180,8 +180,8 @@ class Reference {
   }
 
   i32 moveCost(int x, int y) const {
-    static const std::vector<std::vector<i32>> costTwo = {
-        {5, 7, 9, 13}, {7, 9, 13}, {7, 9, 13}, {5, 9, 13}, {5, 7, 13}, {5, 7, 9, 13}, {5, 7, 9}};
+    static const std::vector<std::vector<i32>> costTwo = {{5, 7, 9, 13}, {7, 9, 13},    {7, 9, 13}, {5, 9, 13},
+                                                          {5, 7, 13},    {5, 7, 9, 13}, {5, 7, 9}};
     const i32 code = s.terrain[x][y];
     i32 e = 1;
     for (i32 c : costTwo[mover->Elem])
@@ -557,7 +557,7 @@ TEST_F(ReachTest, ChantSummonsFourAwayBehindEnemiesButNeverOntoImpassableCells) 
   EXPECT_TRUE(reach(5, 7));    // behind the enemy
   EXPECT_FALSE(reach(12, 7));  // impassable
   EXPECT_FALSE(reach(9, 6));
-  EXPECT_FALSE(reach(7, 7));   // occupied
+  EXPECT_FALSE(reach(7, 7));  // occupied
   EXPECT_FALSE(reach(8, 7));
   EXPECT_FALSE(reach(13, 7));  // 5 away
   EXPECT_TRUE(reach(8, 3));
@@ -571,7 +571,7 @@ struct RadiusCase {
 
 TEST_F(ReachTest, SummonRadiusFollowsTheMethodAndMagicStoneCorners) {
   const RadiusCase cases[] = {
-      {Chant, 8, 7, 4}, {MagicStone, 8, 7, 2}, {MagicCircle, 8, 7, 3}, {Sacrifice, 8, 7, 2},
+      {Chant, 8, 7, 4},      {MagicStone, 8, 7, 2},   {MagicCircle, 8, 7, 3}, {Sacrifice, 8, 7, 2},
       {MagicStone, 0, 0, 3}, {MagicStone, 17, 13, 3}, {MagicStone, 0, 13, 3}, {MagicStone, 17, 0, 3},
       {MagicStone, 0, 5, 2}, {Chant, 0, 0, 4},
   };
@@ -675,8 +675,8 @@ TEST_F(ReachTest, LineOfSightIsBlockedBehindAUnitButNotOnIt) {
   EXPECT_TRUE(reach(4, 5));   // the blocker's own cell
   EXPECT_FALSE(reach(5, 5));  // behind it
   EXPECT_FALSE(reach(6, 5));
-  EXPECT_TRUE(reach(5, 6));   // beside the line
-  EXPECT_TRUE(reach(3, 6));   // within one row and column: no test
+  EXPECT_TRUE(reach(5, 6));  // beside the line
+  EXPECT_TRUE(reach(3, 6));  // within one row and column: no test
 
   k(17).State = BeingSummoned;  // only units on the field block
   battle.skillReach();

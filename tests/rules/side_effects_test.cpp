@@ -11,7 +11,6 @@
 namespace sorvane::testing {
 namespace {
 
-
 class SideEffectTest : public SkillFixture {
  protected:
   // A special skill without damage (unless given power) that always hits one unit.
@@ -32,7 +31,8 @@ class SideEffectTest : public SkillFixture {
   void hitTarget() { use(1, kTestSkill, {{6, 5}}); }
 
   // One AI trial of `skillId` by `user`: fresh working copy, simulating set.
-  void simulate(int user, int skillId, std::initializer_list<std::pair<int, int>> cells, void (Battle::*step)() = &Battle::skillA_s1) {
+  void simulate(int user, int skillId, std::initializer_list<std::pair<int, int>> cells,
+                void (Battle::*step)() = &Battle::skillA_s1) {
     state.simulating = 1;
     battle.curSkill = skillId;
     battle.curUser = user;
@@ -129,8 +129,8 @@ TEST_F(SideEffectTest, EveryAilmentAndItsResistance) {
     int ailment;
     int resistance;
   } cases[] = {
-      {0, 301}, {1, 302}, {2, 303}, {2, 341}, {3, 304}, {3, 342}, {4, 305},
-      {5, 306}, {6, 307}, {7, 307}, {8, 308}, {9, 309},
+      {0, 301}, {1, 302}, {2, 303}, {2, 341}, {3, 304}, {3, 342},
+      {4, 305}, {5, 306}, {6, 307}, {7, 307}, {8, 308}, {9, 309},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(kStatusNames[c.ailment]) + " " + state.D->abilityName(c.resistance));
@@ -385,7 +385,7 @@ TEST_F(SideEffectTest, RatesActionsAndEnchantments) {
     i32 Tkst::*field;
     i32 gain;
   } cases[] = {
-      {1, 1, &Tkst::HitB, 10}, {1, 2, &Tkst::EvaB, 5},  {1, 3, &Tkst::ProcB, 15}, {1, 4, &Tkst::CritB, 15},
+      {1, 1, &Tkst::HitB, 10},    {1, 2, &Tkst::EvaB, 5},  {1, 3, &Tkst::ProcB, 15}, {1, 4, &Tkst::CritB, 15},
       {10, 0, &Tkst::SummonN, 1}, {20, 1, &Tkst::Atk, 10}, {20, 3, &Tkst::Mag, 10},
   };
   for (const Case& c : cases) {
@@ -649,8 +649,8 @@ TEST_F(SideEffectTest, TerrainSkills) {
     int skill;
     i32 before, after;
   } cases[] = {
-      {67, 1, 2}, {67, 2, 3}, {67, 3, 3}, {67, 0, 2}, {67, 9, 2},  // 炎の渦: 焼野原, deepening into マグマ
-      {289, 1, 3}, {289, 2, 3},                                    // 地形操作炎: マグマ
+      {67, 1, 2},  {67, 2, 3},  {67, 3, 3}, {67, 0, 2}, {67, 9, 2},  // 炎の渦: 焼野原, deepening into マグマ
+      {289, 1, 3}, {289, 2, 3},                                      // 地形操作炎: マグマ
   };
   for (const Case& c : cases) {
     duel();

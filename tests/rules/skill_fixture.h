@@ -8,7 +8,7 @@
 
 namespace sorvane::testing {
 
-inline constexpr int kTestSkill = 194;      // an id no list uses: each test writes its own skill there
+inline constexpr int kTestSkill = 194;     // an id no list uses: each test writes its own skill there
 inline constexpr int kPlainCreature = 12;  // エウリノーム: no innate abilities
 
 class SkillFixture : public BattleFixture {

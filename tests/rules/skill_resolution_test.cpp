@@ -18,11 +18,12 @@ constexpr int kRockMountain = 9, kPlain = 1;
 
 // Every number of a unit record, and whether its names and skill list are the same.
 std::vector<i32> snapshot(const Tkst& u) {
-  std::vector<i32> v = {u.G, u.Type, u.Team, u.Kind, u.Master, u.Elem, u.Lv, u.Exp, u.HPMax, u.HP, u.SPMax, u.SP,
-                        u.Atk, u.AtkB, u.AtkP, u.Def, u.DefB, u.DefP, u.Mag, u.MagB, u.MagP, u.Mov, u.MovB, u.MovP,
-                        u.SH, u.SumT, u.SumTC, u.SumC, u.SumK, u.ZOC, u.MoveN, u.SkillN, u.SummonN, u.SpecialN,
-                        u.State, u.CritB, u.CritP, u.HitB, u.HitP, u.EvaB, u.EvaP, u.ProcB, u.ProcP, u.TU, u.TUN,
-                        u.HealRes, u.AI.HpW, u.AI.Axis};
+  std::vector<i32> v = {u.G,       u.Type,     u.Team,  u.Kind,  u.Master, u.Elem,    u.Lv,     u.Exp,
+                        u.HPMax,   u.HP,       u.SPMax, u.SP,    u.Atk,    u.AtkB,    u.AtkP,   u.Def,
+                        u.DefB,    u.DefP,     u.Mag,   u.MagB,  u.MagP,   u.Mov,     u.MovB,   u.MovP,
+                        u.SH,      u.SumT,     u.SumTC, u.SumC,  u.SumK,   u.ZOC,     u.MoveN,  u.SkillN,
+                        u.SummonN, u.SpecialN, u.State, u.CritB, u.CritP,  u.HitB,    u.HitP,   u.EvaB,
+                        u.EvaP,    u.ProcB,    u.ProcP, u.TU,    u.TUN,    u.HealRes, u.AI.HpW, u.AI.Axis};
   for (int i = 0; i < kStatusCount; ++i) v.push_back(u.status(i));
   for (i32 id : u.TN) v.push_back(id);
   for (i32 id : u.W) v.push_back(id);
@@ -434,8 +435,8 @@ TEST_F(SkillTest, TargetRules) {
     i32 rule;
     bool self, ally, enemy, flyingEnemy;
   } cases[] = {
-      {0, true, true, true, true},   {1, false, true, true, true},  {2, true, true, true, false},
-      {3, false, true, true, false}, {10, true, true, true, true},  {11, false, false, true, true},
+      {0, true, true, true, true},   {1, false, true, true, true}, {2, true, true, true, false},
+      {3, false, true, true, false}, {10, true, true, true, true}, {11, false, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);

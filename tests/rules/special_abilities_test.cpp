@@ -59,10 +59,10 @@ struct ArrivalCase {
 };
 
 const ArrivalCase kArrivalCases[] = {
-    {81, &Tkst::Flight, 1},  {82, &Tkst::Spirit, 1}, {83, &Tkst::AtkB, 15},  {84, &Tkst::DefB, 15},
-    {85, &Tkst::MagB, 15},   {86, &Tkst::MovB, 1},   {87, &Tkst::CritB, 25}, {88, &Tkst::HitB, 25},
-    {89, &Tkst::EvaB, 25},   {90, &Tkst::ProcB, 25}, {91, &Tkst::SP, 5},     {92, &Tkst::EvaB, 50},
-    {93, &Tkst::ProcB, 50},  {336, &Tkst::MovB, -3},
+    {81, &Tkst::Flight, 1}, {82, &Tkst::Spirit, 1}, {83, &Tkst::AtkB, 15},  {84, &Tkst::DefB, 15},
+    {85, &Tkst::MagB, 15},  {86, &Tkst::MovB, 1},   {87, &Tkst::CritB, 25}, {88, &Tkst::HitB, 25},
+    {89, &Tkst::EvaB, 25},  {90, &Tkst::ProcB, 25}, {91, &Tkst::SP, 5},     {92, &Tkst::EvaB, 50},
+    {93, &Tkst::ProcB, 50}, {336, &Tkst::MovB, -3},
 };
 
 class ArrivalTest : public SpecialAbilityTest, public ::testing::WithParamInterface<ArrivalCase> {};
@@ -202,7 +202,9 @@ TEST_P(RevivalTest, RevivesByItsAbilities) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Abilities, RevivalTest, ::testing::ValuesIn(kRevivalCases),
-                         [](const ::testing::TestParamInfo<RevivalCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<RevivalCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST_F(SpecialAbilityTest, EachRevivalRunsTheArrivalAbilitiesAgain) {
   Tkst& u = unitAt(1, kFireCreature, 5, 5, {ability::Revive, ability::Phoenix, ability::AttackUp});

@@ -69,13 +69,13 @@ struct TimeCase {
   i32 sumT;
   i32 elem;
   i32 weather;
-  i32 destination;       // terrain of the destination cell
-  bool fireAlly;         // an own fire creature on the field
-  bool fireEnemy;        // an enemy fire creature on the field
+  i32 destination;  // terrain of the destination cell
+  bool fireAlly;    // an own fire creature on the field
+  bool fireEnemy;   // an enemy fire creature on the field
   std::vector<i32> masterAbilities;
   std::vector<i32> helperAbilities;  // held by an own creature on the field
-  i32 predicted;         // the menu's time (no destination term), clamped
-  i32 counter;           // SumTC after summonA
+  i32 predicted;                     // the menu's time (no destination term), clamped
+  i32 counter;                       // SumTC after summonA
 };
 
 const TimeCase kTimeCases[] = {
@@ -186,7 +186,9 @@ TEST_P(SummonTimeTest, PredictsAndStartsWithTheTimeOfItsMethod) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, SummonTimeTest, ::testing::ValuesIn(kTimeCases),
-                         [](const ::testing::TestParamInfo<TimeCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<TimeCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST_F(SummonTest, WindCallerBringsTheWindGodAtOnceAndNoOtherCreature) {
   fielded(3, kOtherCreature, 7, 7);
@@ -237,7 +239,9 @@ TEST_P(SummonCostTest, HelpersLowerTheCostAndOnlyAPositiveCostIsPaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Helpers, SummonCostTest, ::testing::ValuesIn(kCostCases),
-                         [](const ::testing::TestParamInfo<CostCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<CostCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST_F(SummonTest, HelpersOfAnotherMasterDoNotLowerTheCost) {
   waiting(1, kFireCreature, 3, 5);
@@ -281,12 +285,10 @@ const MenuCase kMenuCases[] = {
        t.fielded(33, kOtherCreature, 6, 6, 5);
      },
      false},
-    {"the enemy's creatures do not use the capacity",
-     [](SummonTest& t) { t.fielded(17, kOtherCreature, 10, 10, 5); },
+    {"the enemy's creatures do not use the capacity", [](SummonTest& t) { t.fielded(17, kOtherCreature, 10, 10, 5); },
      true},
     {"the same type on the field", [](SummonTest& t) { t.fielded(2, kFireCreature, 6, 6); }, false},
-    {"the same type being summoned",
-     [](SummonTest& t) { t.fielded(2, kFireCreature, 6, 6).State = BeingSummoned; },
+    {"the same type being summoned", [](SummonTest& t) { t.fielded(2, kFireCreature, 6, 6).State = BeingSummoned; },
      false},
     {"the same type in the enemy's team", [](SummonTest& t) { t.fielded(17, kFireCreature, 10, 10); }, true},
     {"no summon left this phase", [](SummonTest& t) { t.k(0).SummonN = 0; }, false},
@@ -305,7 +307,9 @@ TEST_P(SummonMenuTest, FollowsTheSummonRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, SummonMenuTest, ::testing::ValuesIn(kMenuCases),
-                         [](const ::testing::TestParamInfo<MenuCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<MenuCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST_F(SummonTest, PredictionClampsTimeAndCostAtZeroAndRejectsBadSlots) {
   k(0).SH = MagicStone;

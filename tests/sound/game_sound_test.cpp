@@ -2,12 +2,13 @@
 // sound card, plays effects and music, and a missing game folder only means
 // silence.
 #include "sound/game_sound.h"
-#include "sound/wav_file.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
+
+#include "sound/wav_file.h"
 
 namespace sorvane {
 namespace {
@@ -36,8 +37,8 @@ TEST(GameSound, PlaysOnTheDummyDriverWithoutASoundCard) {
   const int frames = int(wav.samples.size()) / (wav.channels * wav.bitsPerSample / 8);
   EXPECT_EQ(sound.playStoryEffect(1, 38, false), frames * 1000LL / wav.rate);
   EXPECT_GT(sound.storyEffect(2, Sound::Confirm, true), 0);  // streamed music: the scene holds for it
-  EXPECT_EQ(sound.playStoryEffect(3, 38, false), 0);          // no such story channel
-  EXPECT_EQ(sound.playStoryEffect(1, 4, false), 0);           // not an effect
+  EXPECT_EQ(sound.playStoryEffect(3, 38, false), 0);         // no such story channel
+  EXPECT_EQ(sound.playStoryEffect(1, 4, false), 0);          // not an effect
   sound.stopStoryChannel(1);
   sound.stopStoryChannel(2, false);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -51,7 +52,7 @@ TEST(GameSound, ThePreloadedMethodDecodesTheStandardTracksInTheBackground) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(sound.standardMusicReady());
   sound.music(Music::preparation());
-  sound.music(Music::credits());  // not one of the seven: streamed
+  sound.music(Music::credits());                              // not one of the seven: streamed
   EXPECT_EQ(sound.storyEffect(1, Sound::Confirm, false), 0);  // music in memory: the scene does not hold
   sound.stopStoryChannel(0);
 }

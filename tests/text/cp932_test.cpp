@@ -76,12 +76,12 @@ TEST(Cp932, InvalidBytesNameTheirOffset) {
 
 TEST(Cp932, UnmappableOrMalformedUtf8IsAnError) {
   const BadInput cases[] = {
-      {"ok\xC3", "offset 2"},              // truncated sequence
-      {"\xFF", "offset 0"},                // never valid in UTF-8
-      {"a\xED\xA0\x80", "offset 1"},       // surrogate
-      {"\xC0\xAF", "offset 0"},            // overlong '/'
-      {"ab😀", "offset 2"},                // no CP932 form
-      {"caf\xC3\xA9", "offset 3"},         // é has no CP932 form
+      {"ok\xC3", "offset 2"},         // truncated sequence
+      {"\xFF", "offset 0"},           // never valid in UTF-8
+      {"a\xED\xA0\x80", "offset 1"},  // surrogate
+      {"\xC0\xAF", "offset 0"},       // overlong '/'
+      {"ab😀", "offset 2"},            // no CP932 form
+      {"caf\xC3\xA9", "offset 3"},    // é has no CP932 form
   };
   for (const BadInput& c : cases) {
     try {
@@ -137,7 +137,7 @@ TEST(Cp932, SplitLinesLikeTheGameReadsFiles) {
       {"\r\n", {""}},
       {"\r\n\r\n", {"", ""}},
       {"a\r\n\r\n", {"a", ""}},
-      {"a\n\rb", {"a", "", "b"}},    // LF then CR: two line ends
+      {"a\n\rb", {"a", "", "b"}},  // LF then CR: two line ends
       {"a\r\r\nb", {"a", "", "b"}},
       {"a\n\nb", {"a", "", "b"}},
       {"\x83\x5C\r\n\x83\x41", {"\x83\x5C", "\x83\x41"}},  // CP932 bytes pass through

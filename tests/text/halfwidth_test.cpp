@@ -29,7 +29,7 @@ TEST(HalfWidth, MapsLikeJapaneseMenus) {
       {"。「」、・ー゛゜", "｡｢｣､･ｰﾞﾟ"},
       {"ドラゴンＬｖ３", "ﾄﾞﾗｺﾞﾝLv3"},
       {"スケルトン・ナイト", "ｽｹﾙﾄﾝ･ﾅｲﾄ"},
-      {"ｶﾞｰｺﾞｲﾙ", "ｶﾞｰｺﾞｲﾙ"},        // already half-width
+      {"ｶﾞｰｺﾞｲﾙ", "ｶﾞｰｺﾞｲﾙ"},            // already half-width
       {"ひらがな漢字", "ひらがな漢字"},  // no half-width form
       {"ヵヶヮヰヱ", "ヵヶヮヰヱ"},
       {"￥￠【】※", "￥￠【】※"},
@@ -47,10 +47,10 @@ TEST(HalfWidth, MapsLikeJapaneseMenus) {
 // Where room is short a name turns half-width only past 15 Shift-JIS bytes.
 TEST(HalfWidth, OnlyNamesLongerThanFifteenBytesShrink) {
   const HalfWidthCase cases[] = {
-      {"リヴァイアサン", "リヴァイアサン"},      // 14 bytes
-      {"サラマンダーABC", "サラマンダーABC"},    // 15
-      {"サラマンダーABCD", "ｻﾗﾏﾝﾀﾞｰABCD"},      // 16
-      {"ブラッドゴーレム", "ﾌﾞﾗｯﾄﾞｺﾞｰﾚﾑ"},      // 16
+      {"リヴァイアサン", "リヴァイアサン"},    // 14 bytes
+      {"サラマンダーABC", "サラマンダーABC"},  // 15
+      {"サラマンダーABCD", "ｻﾗﾏﾝﾀﾞｰABCD"},     // 16
+      {"ブラッドゴーレム", "ﾌﾞﾗｯﾄﾞｺﾞｰﾚﾑ"},     // 16
   };
   for (const HalfWidthCase& c : cases) EXPECT_EQ(halfWidthWhenLong(c.in), c.out) << c.in;
 }

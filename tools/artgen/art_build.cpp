@@ -1,7 +1,6 @@
 #include "art_build.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <map>
 
@@ -79,7 +78,8 @@ PaintedArt PaintAll(const ArtTables& tables, IconLibrary& icons) {
   const Palette& palette = tables.palette;
   PaintedArt art;
   art.bmp = paintBattlePictures(tables, icons);
-  for (const CaptionArt& caption : tables.captions) art.bmp.push_back({caption.entry, PaintConfirmation(palette, caption)});
+  for (const CaptionArt& caption : tables.captions)
+    art.bmp.push_back({caption.entry, PaintConfirmation(palette, caption)});
   art.bmp.push_back({"ms0.bmp", PaintSelectionRing(palette)});
   art.bmp.push_back({"ms1.bmp", PaintSelectionGlow(palette)});
   for (const JobArt& job : tables.jobs) {

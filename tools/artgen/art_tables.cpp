@@ -113,7 +113,8 @@ std::map<std::string, std::string> readMarkers(const std::filesystem::path& file
     markers[row.words[0]] = row.words[1];
   }
   for (const char* needed : {"move", "skill", "summon", "special", "stone", "circle"}) {
-    if (!markers.count(needed)) throw std::runtime_error(file.filename().string() + ": marker '" + needed + "' is missing");
+    if (!markers.count(needed))
+      throw std::runtime_error(file.filename().string() + ": marker '" + needed + "' is missing");
   }
   return markers;
 }
@@ -134,14 +135,15 @@ Palette readPalette(const std::filesystem::path& file) {
       palette.named[row.words[0]] = toRgb(file, row, row.words[1]);
     }
   }
-  if (elements.size() != kElementCount) throw std::runtime_error(file.filename().string() + ": elements 0..7 are needed");
+  if (elements.size() != kElementCount)
+    throw std::runtime_error(file.filename().string() + ": elements 0..7 are needed");
   for (const char* needed : {"team1", "team2", "cream", "gold", "ink"}) palette.colour(needed);
   return palette;
 }
 
 std::vector<TerrainArt> readTerrain(const std::filesystem::path& file) {
-  static const std::set<std::string> kTextures = {"void", "plain", "ash",  "magma", "ice", "snow",  "grass",
-                                                  "forest", "sand", "rocks", "ore", "crystal", "river", "sea"};
+  static const std::set<std::string> kTextures = {"void",   "plain", "ash",   "magma", "ice",     "snow",  "grass",
+                                                  "forest", "sand",  "rocks", "ore",   "crystal", "river", "sea"};
   std::vector<TerrainArt> terrain;
   for (const Row& row : readRows(file, 6)) {
     needWords(file, row, 6, false);
@@ -188,8 +190,10 @@ std::vector<StoryPortraitArt> readStoryPortraits(const std::filesystem::path& fi
 }
 
 std::vector<StoryBackdropArt> readStoryBackdrops(const std::filesystem::path& file) {
-  static const std::map<std::string, StoryLight> kLights = {{"sun", StoryLight::Sun},       {"moon", StoryLight::Moon},
-                                                            {"stars", StoryLight::Stars},   {"embers", StoryLight::Embers},
+  static const std::map<std::string, StoryLight> kLights = {{"sun", StoryLight::Sun},
+                                                            {"moon", StoryLight::Moon},
+                                                            {"stars", StoryLight::Stars},
+                                                            {"embers", StoryLight::Embers},
                                                             {"snow", StoryLight::Snow}};
   std::vector<StoryBackdropArt> backdrops;
   for (const Row& row : readRows(file, 7)) {

@@ -94,8 +94,8 @@ struct Palette {
 };
 
 struct ArtTables {
-  std::vector<UnitArt> units;  // in table order
-  std::vector<JobArt> jobs;    // jobs 0..6 in order
+  std::vector<UnitArt> units;                  // in table order
+  std::vector<JobArt> jobs;                    // jobs 0..6 in order
   std::map<std::string, std::string> markers;  // marker -> icon
   Palette palette;
   std::vector<TerrainArt> terrain;  // codes 0..13 in order

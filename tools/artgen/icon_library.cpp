@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QString>
-
 #include <stdexcept>
 
 namespace sorvane::artgen {

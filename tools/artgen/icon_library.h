@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QImage>
 #include <QSvgRenderer>
-
 #include <filesystem>
 #include <map>
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-
 #include <stdexcept>
 
 namespace sorvane::artgen {
@@ -54,11 +53,11 @@ qda::Bytes EncodeBmp32(const QImage& source) {
   put32(out, 2835);
   put32(out, 0);
   put32(out, 0);
-  put32(out, 0x00FF0000);  // red mask
-  put32(out, 0x0000FF00);  // green
-  put32(out, 0x000000FF);  // blue
-  put32(out, 0xFF000000);  // alpha
-  put32(out, 0x73524742);  // 'sRGB'
+  put32(out, 0x00FF0000);                      // red mask
+  put32(out, 0x0000FF00);                      // green
+  put32(out, 0x000000FF);                      // blue
+  put32(out, 0xFF000000);                      // alpha
+  put32(out, 0x73524742);                      // 'sRGB'
   for (int i = 0; i < 12; ++i) put32(out, 0);  // endpoints and gamma, unused with sRGB
   for (int y = static_cast<int>(h) - 1; y >= 0; --y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -75,7 +74,8 @@ qda::Bytes EncodePng(const QImage& image) {
   // Qt turns a PNG's quality into the deflate level: 50 gives level 4, nearly
   // as small as the strongest and many times faster on these painted pictures.
   writer.setQuality(50);
-  const QImage stored = image.hasAlphaChannel() && !isOpaque(image) ? image : image.convertToFormat(QImage::Format_RGB32);
+  const QImage stored =
+      image.hasAlphaChannel() && !isOpaque(image) ? image : image.convertToFormat(QImage::Format_RGB32);
   if (!writer.write(stored)) throw std::runtime_error("cannot encode a PNG: " + writer.errorString().toStdString());
   return qda::Bytes(bytes.begin(), bytes.end());
 }

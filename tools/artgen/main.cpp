@@ -10,7 +10,6 @@
 // --sheet also writes a contact sheet of everything, for looking at the art.
 #include <QFontDatabase>
 #include <QGuiApplication>
-
 #include <filesystem>
 #include <iostream>
 #include <string>

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -101,8 +100,8 @@ void paintElementBadge(QPainter& p, const Palette& palette, int elem, double s) 
   p.setPen(QPen(toColor(palette.element[elem]), 1.6 * s));
   p.setBrush(darker(toColor(palette.deep[elem]), 0.3));
   p.drawEllipse(at, 13 * s, 13 * s);
-  const QString letter = elem == kElementCount - 1 ? QStringLiteral("？")
-                                                    : QString::fromStdString(palette.elementName[elem]).left(1);
+  const QString letter =
+      elem == kElementCount - 1 ? QStringLiteral("？") : QString::fromStdString(palette.elementName[elem]).left(1);
   drawOutlinedText(p, QRectF(at.x() - 12 * s, at.y() - 12 * s, 24 * s, 24 * s), letter, 15 * s,
                    lighter(toColor(palette.element[elem]), 0.5), QColor(0, 0, 0, 160), 2 * s);
 }

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-
 #include <cstdint>
 
 #include "art_tables.h"

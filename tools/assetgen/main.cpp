@@ -60,7 +60,8 @@ void packDat(const fs::path& assets, const std::string& out) {
   for (const fs::path& source : sources) {
     for (auto& [number, line] : assetgen::ParseMapSource(readFile(source), source.filename().string())) {
       if (!maps.emplace(number, line).second)
-        throw std::runtime_error(source.string() + ": map " + std::to_string(number) + " is defined in another file too");
+        throw std::runtime_error(source.string() + ": map " + std::to_string(number) +
+                                 " is defined in another file too");
     }
   }
   std::vector<qda::ArchiveEntry> entries = {{"map1.dat", bytesOf(assetgen::BuildMapFile(maps))}};

@@ -36,7 +36,8 @@ std::map<int, std::string> ParseMapSource(std::string_view source, const std::st
       const std::string& row = lines[i + 1 + y];
       if (row.size() != static_cast<std::size_t>(kMapW)) fail(fileName, i + 2 + y, "a row has 18 terrain characters");
       for (int x = 0; x < kMapW; ++x) {
-        if (terrainFromChar(row[x]) < 0) fail(fileName, i + 2 + y, std::string("bad terrain character '") + row[x] + "'");
+        if (terrainFromChar(row[x]) < 0)
+          fail(fileName, i + 2 + y, std::string("bad terrain character '") + row[x] + "'");
         cells[x * kMapH + y] = row[x];
       }
     }

@@ -51,18 +51,16 @@ Fields describeAbility(const Ttst& t) {
 
 Fields describeSpecial(const Thst& h) {
   auto n = [](i32 v) { return std::to_string(v); };
-  return {{"Name", h.Name},         {"Id", n(h.Id)},     {"Range", n(h.Range)},
-          {"SelfOK", n(h.SelfOK)},  {"Area", n(h.Area)}, {"Uses", n(h.Uses)},
-          {"TargetKind", n(h.TargetKind)}, {"Desc", oneLine(h.Desc)}};
+  return {{"Name", h.Name},    {"Id", n(h.Id)},     {"Range", n(h.Range)},           {"SelfOK", n(h.SelfOK)},
+          {"Area", n(h.Area)}, {"Uses", n(h.Uses)}, {"TargetKind", n(h.TargetKind)}, {"Desc", oneLine(h.Desc)}};
 }
 
 Fields describeCreature(const Tcst& c) {
   auto n = [](i32 v) { return std::to_string(v); };
-  return {{"Name", c.Name}, {"G", n(c.G)},       {"Elem", n(c.Elem)},   {"Lv", n(c.Lv)},
-          {"Exp", n(c.Exp)}, {"HPg", n(c.HPg)},  {"SP", n(c.SP)},       {"Atkg", n(c.Atkg)},
-          {"Defg", n(c.Defg)}, {"Magg", n(c.Magg)}, {"Mov", n(c.Mov)},  {"SumT", n(c.SumT)},
-          {"SumC", n(c.SumC)}, {"SumK", n(c.SumK)}, {"ZOC", n(c.ZOC)},  {"Sk", list(c.Sk)},
-          {"SkL", list(c.SkL)}, {"Ab", list(c.Ab)}, {"AbL", list(c.AbL)}, {"TU", n(c.TU)}};
+  return {{"Name", c.Name},   {"G", n(c.G)},        {"Elem", n(c.Elem)}, {"Lv", n(c.Lv)},      {"Exp", n(c.Exp)},
+          {"HPg", n(c.HPg)},  {"SP", n(c.SP)},      {"Atkg", n(c.Atkg)}, {"Defg", n(c.Defg)},  {"Magg", n(c.Magg)},
+          {"Mov", n(c.Mov)},  {"SumT", n(c.SumT)},  {"SumC", n(c.SumC)}, {"SumK", n(c.SumK)},  {"ZOC", n(c.ZOC)},
+          {"Sk", list(c.Sk)}, {"SkL", list(c.SkL)}, {"Ab", list(c.Ab)},  {"AbL", list(c.AbL)}, {"TU", n(c.TU)}};
 }
 
 }  // namespace sorvane::lab

@@ -11,9 +11,9 @@
 
 #include "ai/opponent.h"
 #include "campaign/campaign.h"
-#include "rules/orders.h"
 #include "data/syori.h"
 #include "rules/battle.h"
+#include "rules/orders.h"
 #include "rules/recording_presenter.h"
 
 namespace sorvane::lab {
@@ -41,7 +41,7 @@ class Lab {
   std::string cmdGlobal(const Args& a);
   std::string cmdPrint(const Args& a);
   std::string cmdHash(const Args& a);
-  std::string cmdSetK(const Args& a);   // lab_stage_commands.cpp
+  std::string cmdSetK(const Args& a);  // lab_stage_commands.cpp
   std::string cmdStage(const Args& a);
   std::string printUnits(const Args& a);
 
@@ -113,14 +113,14 @@ class Lab {
   std::unique_ptr<Tsyori> state_;
   std::string restOfLine_;  // the text after the command word, for commands that take free text
   Campaign campaign_;
-  RecordingPresenter presenter_;   // what the battle showed, until `feedback` prints it
-  std::unique_ptr<Battle> battle_;  // dropped with the game state it works on
+  RecordingPresenter presenter_;        // what the battle showed, until `feedback` prints it
+  std::unique_ptr<Battle> battle_;      // dropped with the game state it works on
   std::unique_ptr<Commands> commands_;  // the player's orders to battle_
   // Every line that set up or played the game since `newgame`, orders
   // included, in the order they ran: what `orders save` writes.
   std::vector<std::string> journal_;
-  bool opponentPlays_ = true;       // the computer plays its phases (`ai on|off`)
-  bool autoplay_ = false;           // the computer plays every side (`autoplay on|off`)
+  bool opponentPlays_ = true;          // the computer plays its phases (`ai on|off`)
+  bool autoplay_ = false;              // the computer plays every side (`autoplay on|off`)
   AiLevel aiLevel_ = AiLevel::Normal;  // `ai level normal|strong`: who plays team 2's phases
 };
 

@@ -43,8 +43,8 @@ const char* resultName(i32 r) {
 
 std::string figuresText(const std::vector<double>& ms) {
   const DecisionFigures f = decisionFigures(ms);
-  return "decisions=" + std::to_string(ms.size()) + " ai_ms_median=" + fixed2(f.median) + " ai_ms_p95=" +
-         fixed2(f.p95) + " ai_ms_max=" + fixed2(f.max);
+  return "decisions=" + std::to_string(ms.size()) + " ai_ms_median=" + fixed2(f.median) +
+         " ai_ms_p95=" + fixed2(f.p95) + " ai_ms_max=" + fixed2(f.max);
 }
 
 // The opponent the battle plays with (none while `ai off`), told whether it
@@ -77,7 +77,8 @@ std::string Lab::cmdAiCheck(const Args& a) {
     return error;
   }
   i32 u = 0;
-  if (a.size() != 1 || !parseInt(a[0], u) || u < 0 || u >= kUnitCount) return "usage: ai U | ai on|off | ai level normal|strong";
+  if (a.size() != 1 || !parseInt(a[0], u) || u < 0 || u >= kUnitCount)
+    return "usage: ai U | ai on|off | ai level normal|strong";
   Battle& b = battle();
   std::unique_ptr<Opponent> own;
   Opponent* op = labOpponent(b, autoplay_);

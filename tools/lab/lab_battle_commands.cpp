@@ -24,7 +24,6 @@ std::string parseCellArgs(const std::string& xs, const std::string& ys, i32& x, 
   return "no cell " + xs + "," + ys;
 }
 
-
 // The selected unit, which the orders below are given to.
 std::string selectedUnit(const Tsyori& s, int& u) {
   u = s.selUnit;
@@ -253,9 +252,9 @@ std::string Lab::printBattle(const Args& a) {
   const Battle& b = battle();
   const Tsyori& s = *state_;
   const std::pair<const char*, i32> fields[] = {
-      {"phaseTeam", b.phaseTeam}, {"firstTeam", b.firstTeam},   {"turn", b.turn},
-      {"battleResult", b.battleResult}, {"weather", s.weather}, {"zokuseiti1", s.zokuseiti1},
-      {"zokuseiti2", s.zokuseiti2}, {"BP", campaign_.BP},
+      {"phaseTeam", b.phaseTeam},       {"firstTeam", b.firstTeam}, {"turn", b.turn},
+      {"battleResult", b.battleResult}, {"weather", s.weather},     {"zokuseiti1", s.zokuseiti1},
+      {"zokuseiti2", s.zokuseiti2},     {"BP", campaign_.BP},
   };
   for (const auto& [name, value] : fields) out_ << name << "=" << value << "\n";
   for (const auto& [name, value] : describeRecords(s.D->records)) out_ << name << "=" << value << "\n";

@@ -20,7 +20,9 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-bool parseBelow(const std::string& text, int limit, i32& value) { return parseInt(text, value) && value >= 0 && value < limit; }
+bool parseBelow(const std::string& text, int limit, i32& value) {
+  return parseInt(text, value) && value >= 0 && value < limit;
+}
 
 // Replaces line `line` of `file` with `text` (adding empty lines up to it when the file is shorter).
 std::string replaceLine(const std::filesystem::path& file, const std::string& lineText, const std::string& text) {

@@ -2,13 +2,13 @@
 #include <cstdio>
 #include <ostream>
 
-#include "data/terrain.h"
 #include "campaign/new_game.h"
+#include "catalogue_fields.h"
+#include "data/terrain.h"
 #include "lab.h"
 #include "lab_parse.h"
 #include "state_fields.h"
 #include "state_hash.h"
-#include "catalogue_fields.h"
 #include "unit_fields.h"
 
 namespace sorvane::lab {
@@ -19,7 +19,9 @@ std::string needArgs(const std::vector<std::string>& a, std::size_t n, const cha
   return a.size() == n ? std::string() : std::string("usage: ") + usage;
 }
 
-bool parseIndex(const std::string& text, int limit, i32& value) { return parseInt(text, value) && value >= 0 && value < limit; }
+bool parseIndex(const std::string& text, int limit, i32& value) {
+  return parseInt(text, value) && value >= 0 && value < limit;
+}
 
 bool parseCell(const std::string& xs, const std::string& ys, i32& x, i32& y) {
   return parseIndex(xs, kMapW, x) && parseIndex(ys, kMapH, y);

@@ -160,8 +160,8 @@ std::string Lab::cmdCampaign(const Args& a) {
   for (i32 s : run.retriedStages) retried += (retried.empty() ? "" : ",") + std::to_string(s);
   out_ << "campaign job=" << run.job << " battles=" << run.battles << " won=" << run.won << " lost=" << run.lost
        << " retries=" << run.retries << " reached=" << run.reached << " completed=" << (run.completed ? "yes" : "no")
-       << (run.stopped ? " stopped=" + std::to_string(stopAt) : std::string())
-       << " bp=" << run.BP << " hash=" << hex(run.hash) << "\n";
+       << (run.stopped ? " stopped=" + std::to_string(stopAt) : std::string()) << " bp=" << run.BP
+       << " hash=" << hex(run.hash) << "\n";
   if (!retried.empty()) out_ << "retried stages=" << retried << "\n";
   out_ << "training free=" << run.freeBattles << " won=" << run.freeWon << "\n";
   return {};

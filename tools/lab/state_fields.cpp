@@ -164,8 +164,9 @@ std::string setStateField(Tsyori& state, const std::string& name, const std::str
     i32 number = 0;
     if (!parseInt(value, number)) return "not a number: " + value;
     if (number < f.range.lo || number > f.range.hi) return outside(name, f.range);
-    std::visit([&](auto member) { state.*member = static_cast<std::remove_reference_t<decltype(state.*member)>>(number); },
-               f.member);
+    std::visit(
+        [&](auto member) { state.*member = static_cast<std::remove_reference_t<decltype(state.*member)>>(number); },
+        f.member);
     return {};
   }
   return "no game-state field " + name;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/syori.h"
 #include "campaign/campaign.h"
+#include "data/syori.h"
 #include "rules/battle.h"
 
 namespace sorvane::lab {

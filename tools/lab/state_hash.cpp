@@ -57,11 +57,29 @@ std::uint64_t stateHash(const Tsyori& state) {
   for (const auto* flags : {&d.defeated, &d.acquired, &d.reservedFlags, &d.summoned})
     h.add(joinList(flags->begin(), flags->end()));
   const RecordCounters& r = d.records;
-  for (i32 counter : {r.recBattles, r.recEventBattles, r.recFreeBattles, r.recWins, r.recLosses, r.recDraws,
-                      r.recMoves, r.recSkills, r.recSummons, r.recReturns, r.recSteps, r.recDamageDealt,
-                      r.recDamageTaken, r.recHealed, r.recOwnMasterDeaths, r.recOwnCreatureDeaths,
-                      r.recOwnFamiliarDeaths, r.recEnemyMasterDeaths, r.recEnemyCreatureDeaths,
-                      r.recEnemyFamiliarDeaths, r.recReserved, r.recMaxDamage, r.recMaxKills})
+  for (i32 counter : {r.recBattles,
+                      r.recEventBattles,
+                      r.recFreeBattles,
+                      r.recWins,
+                      r.recLosses,
+                      r.recDraws,
+                      r.recMoves,
+                      r.recSkills,
+                      r.recSummons,
+                      r.recReturns,
+                      r.recSteps,
+                      r.recDamageDealt,
+                      r.recDamageTaken,
+                      r.recHealed,
+                      r.recOwnMasterDeaths,
+                      r.recOwnCreatureDeaths,
+                      r.recOwnFamiliarDeaths,
+                      r.recEnemyMasterDeaths,
+                      r.recEnemyCreatureDeaths,
+                      r.recEnemyFamiliarDeaths,
+                      r.recReserved,
+                      r.recMaxDamage,
+                      r.recMaxKills})
     h.add(counter);
   h.add(joinList(d.jobOpen.begin(), d.jobOpen.end()));
   h.add(joinList(d.charOpen.begin(), d.charOpen.end()));
@@ -78,8 +96,7 @@ std::uint64_t stateHash(const Tsyori& state) {
   }
   for (i32 v : state.actValue.all()) h.addRaw(v);
 
-  for (const auto& [name, value] : describeState(state))
-    h.add(value);
+  for (const auto& [name, value] : describeState(state)) h.add(value);
   h.add(std::to_string(state.rng.state()));
   return h.value();
 }

@@ -48,11 +48,11 @@ constexpr IntField kLeadingFields[] = {
 };
 // clang-format on
 constexpr std::array<std::string_view, kStatusCount> kStatusFieldNames = {
-    "Poison", "Frostbite", "Gravity", "Darkness", "Paralysis", "Flinch", "Immobile",
-    "SkillSeal", "Sleep", "Stone", "Curse", "SummonSeal", "LockOn", "Parasite",
-    "Spirit", "Flight", "HPHeal", "SPHeal", "PhysShield", "SpecShield", "StatusShield"};
+    "Poison",    "Frostbite", "Gravity", "Darkness", "Paralysis",  "Flinch",     "Immobile",
+    "SkillSeal", "Sleep",     "Stone",   "Curse",    "SummonSeal", "LockOn",     "Parasite",
+    "Spirit",    "Flight",    "HPHeal",  "SPHeal",   "PhysShield", "SpecShield", "StatusShield"};
 constexpr IntField kRateFields[] = {
-    {"CritB", &Tkst::CritB}, {"CritP", &Tkst::CritP}, {"HitB", &Tkst::HitB}, {"HitP", &Tkst::HitP},
+    {"CritB", &Tkst::CritB}, {"CritP", &Tkst::CritP}, {"HitB", &Tkst::HitB},   {"HitP", &Tkst::HitP},
     {"EvaB", &Tkst::EvaB},   {"EvaP", &Tkst::EvaP},   {"ProcB", &Tkst::ProcB}, {"ProcP", &Tkst::ProcP},
 };
 constexpr IntField kTrailingFields[] = {
@@ -160,8 +160,11 @@ std::string setUnitField(Tkst& unit, const std::string& name, const std::string&
       const bool flag = std::holds_alternative<byte TAI::*>(f.member);
       const Range r = flag ? Range{0, 255} : kValue;
       if (number < r.lo || number > r.hi) return outside("AI." + std::string(aiName), r);
-      std::visit([&](auto member) { unit.AI.*member = static_cast<std::remove_reference_t<decltype(unit.AI.*member)>>(number); },
-                 f.member);
+      std::visit(
+          [&](auto member) {
+            unit.AI.*member = static_cast<std::remove_reference_t<decltype(unit.AI.*member)>>(number);
+          },
+          f.member);
       return {};
     }
     return "no AI field " + std::string(aiName);

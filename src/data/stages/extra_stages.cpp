@@ -19,7 +19,15 @@ namespace {
 // アリス, and side 1 fights without a master record.
 void finishAllMasters(Tsyori& s) {
   static constexpr std::array<std::pair<i32, int>, 9> kSlotOfCharacter = {{
-      {171, 17}, {172, 18}, {173, 19}, {174, 20}, {175, 21}, {176, 22}, {177, 48}, {178, 49}, {179, 50},
+      {171, 17},
+      {172, 18},
+      {173, 19},
+      {174, 20},
+      {175, 21},
+      {176, 22},
+      {177, 48},
+      {178, 49},
+      {179, 50},
   }};
   auto cellOf = [&](int unit) {
     for (int x = 0; x < kMapW; ++x)

@@ -10,7 +10,7 @@ namespace sorvane::stages {
 namespace {
 
 constexpr int kSideOneMaster = 16;
-constexpr int kChainProxy = 23;    // stands for side 1 while its creatures come one by one
+constexpr int kChainProxy = 23;  // stands for side 1 while its creatures come one by one
 constexpr int kChainLast = 22;
 constexpr i32 kPlacedUnitSP = 15;  // a unit on the field from the start fights like a small master
 
@@ -186,8 +186,15 @@ bool SetUpParty(Tsyori& s, int group, int party, i32 baseLevel) {
   const PartyDef* p = FindParty(group, party);
   if (!p) return false;
   const i32 lv = baseLevel + p->lvUp;
-  applyRow(s, UnitDef{.slot = kSideOneMaster, .entry = p->entry, .lv = lv, .N = p->N, .G = p->G, .SH = p->SH,
-                      .W = p->W, .TN = p->TN, .ai = p->ai});
+  applyRow(s, UnitDef{.slot = kSideOneMaster,
+                      .entry = p->entry,
+                      .lv = lv,
+                      .N = p->N,
+                      .G = p->G,
+                      .SH = p->SH,
+                      .W = p->W,
+                      .TN = p->TN,
+                      .ai = p->ai});
   int slot = kSideOneMaster + 1;
   for (const CreatureDef& c : p->creatures)
     applyRow(s, UnitDef{.slot = slot++, .entry = c.entry, .lv = lv, .W = c.W, .ai = c.ai, .SumC = c.SumC});

@@ -87,14 +87,14 @@ struct UnitDef {
   std::vector<i32> W = {};   // skills (up to 8 for a master, 5 for any other unit)
   std::vector<i32> TN = {};  // passive abilities of a master or a unit placed on the field
   std::vector<AiSet> ai = {};
-  Cell at = {};              // a master's cell; any other unit starts on the field there
-  i32 HP = kKeep;            // HPMax and HP
-  i32 HPLess = 0;            // HPMax lowered by this much, HP := HPMax
+  Cell at = {};    // a master's cell; any other unit starts on the field there
+  i32 HP = kKeep;  // HPMax and HP
+  i32 HPLess = 0;  // HPMax lowered by this much, HP := HPMax
   i32 Atk = kKeep, Def = kKeep, Mag = kKeep;
-  i32 SP = kKeep;            // SP and SPMax
-  i32 SumC = kKeep;          // a cheaper summon
-  i32 Team = kKeep;          // a side master: its side's team...
-  i32 Auto = kKeep;          // ...and commander (1 computer), copied by the side's units
+  i32 SP = kKeep;    // SP and SPMax
+  i32 SumC = kKeep;  // a cheaper summon
+  i32 Team = kKeep;  // a side master: its side's team...
+  i32 Auto = kKeep;  // ...and commander (1 computer), copied by the side's units
 };
 
 // Which player master a variant is for: by the job of its entry or by its portrait.
@@ -106,15 +106,15 @@ struct PlayerIs {
 // A side set up differently for a particular player master.
 struct SideVariant {
   PlayerIs when;
-  i32 side;                     // 1..3
-  std::vector<UnitDef> units;   // replace every row of that side
+  i32 side;                    // 1..3
+  std::vector<UnitDef> units;  // replace every row of that side
 };
 
 struct StageDef {
   i32 stage = 0;
-  i32 win = 0;                  // victory-condition kind
-  Cell player = {2, 2};         // the player's master's cell
-  bool chain = false;           // kind 3: side 1's units come one at a time, 16 first
+  i32 win = 0;           // victory-condition kind
+  Cell player = {2, 2};  // the player's master's cell
+  bool chain = false;    // kind 3: side 1's units come one at a time, 16 first
   std::vector<UnitDef> units = {};
   std::vector<SideVariant> variants = {};
   void (*finish)(Tsyori&) = nullptr;  // story logic the rows cannot say, run last
@@ -137,8 +137,8 @@ struct PartyDef {
   i32 party = 0;
   const char* N = "";
   i32 G = 0;
-  i32 entry = 0;    // 251..257: the first character in one of the seven jobs
-  i32 lvUp = 0;     // 1: every unit one level above the base level
+  i32 entry = 0;  // 251..257: the first character in one of the seven jobs
+  i32 lvUp = 0;   // 1: every unit one level above the base level
   i32 SH = 0;
   std::vector<i32> W = {};
   std::vector<i32> TN = {};

@@ -42,8 +42,8 @@ struct FamiliarRow {
   std::vector<i32> abilities;
 };
 
-const std::vector<CreatureRow>& creatureRows();   // ids 1..103, in id order
-const std::vector<FamiliarRow>& familiarRows();   // ids 201..209, in id order
+const std::vector<CreatureRow>& creatureRows();  // ids 1..103, in id order
+const std::vector<FamiliarRow>& familiarRows();  // ids 201..209, in id order
 
 // --- Masters: eleven characters, each in the seven jobs. ---
 

@@ -16,8 +16,8 @@ namespace sorvane::skill_rows {
 inline constexpr i32 Phys = 0, Spcl = 1;  // 物理 physical, 特殊 special
 
 // Category (Cat).
-inline constexpr i32 CatNone = 0, CatUnits = 1, CatFamiliar = 2, CatTerrain = 3, CatWeather = 4,
-                     CatSwap = 6, CatUnused = 99;
+inline constexpr i32 CatNone = 0, CatUnits = 1, CatFamiliar = 2, CatTerrain = 3, CatWeather = 4, CatSwap = 6,
+                     CatUnused = 99;
 
 // Shape (Line): spread around the target, straight line from the user, or
 // spread that needs a free line of sight.
@@ -45,34 +45,34 @@ enum TargetRule : i32 {
 // Special-effect kind (Effect).
 enum EffectKind : i32 {
   NoEffect = 0,
-  RateUp = 1,             // Param 1 hit, 2 evasion, 3 added-effect rate, 4 critical rate
-  CurrentHpCut = 2,       // HP change in percent of the current HP (Param)
-  DrainOrRecoil = 3,      // user's HP changes by Param percent of the damage
+  RateUp = 1,         // Param 1 hit, 2 evasion, 3 added-effect rate, 4 critical rate
+  CurrentHpCut = 2,   // HP change in percent of the current HP (Param)
+  DrainOrRecoil = 3,  // user's HP changes by Param percent of the damage
   IgnoreDefence = 4,
   WeatherElement = 5,     // element taken from the weather
   OwnTerrainElement = 6,  // element taken from the user's cell
   KnockBack = 7,
-  DecoyVolley = 8,        // one more hit per own デコイ in the area
+  DecoyVolley = 8,  // one more hit per own デコイ in the area
   ResetBuffs = 9,
   ExtraAction = 10,
-  SpChange = 11,          // SP change by Param
-  HpChange = 12,          // HP change in percent of the maximum (Param)
-  Charge = 13,            // the user moves next to the target first
-  SummonTime = 14,        // summon time change by Param
+  SpChange = 11,    // SP change by Param
+  HpChange = 12,    // HP change in percent of the maximum (Param)
+  Charge = 13,      // the user moves next to the target first
+  SummonTime = 14,  // summon time change by Param
   Reveal = 15,
-  Desperation = 16,       // range and hit rise as the user's HP falls
+  Desperation = 16,  // range and hit rise as the user's HP falls
   AbilitySwap = 17,
-  Exhaust = 18,           // the user can neither move nor use skills for 3 turns
-  FollowUp = 19,          // one more move and one more skill use
-  Enchant = 20,           // Param 1, 2, 3 raises base attack, defence, magic
+  Exhaust = 18,   // the user can neither move nor use skills for 3 turns
+  FollowUp = 19,  // one more move and one more skill use
+  Enchant = 20,   // Param 1, 2, 3 raises base attack, defence, magic
   ZocGrow = 21,
-  NeutralCritical = 22,   // certain critical hit against element 0
+  NeutralCritical = 22,  // certain critical hit against element 0
   TargetTerrainElement = 23,
   GiveElement = 24,
   TakeElement = 25,
   ZocErase = 26,
-  ZocDown = 27,           // ZOC change by Param
-  Naturalize = 28,        // clears every status and buff
+  ZocDown = 27,     // ZOC change by Param
+  Naturalize = 28,  // clears every status and buff
 };
 
 // Ailments, in the order of AilV/AilC.

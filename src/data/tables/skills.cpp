@@ -370,14 +370,12 @@ constexpr bool within(i32 v, i32 lo, i32 hi) { return v >= lo && v <= hi; }
 constexpr bool allNumbersZero(const SkillRow& r) {
   for (const SideEffect& e : r.effects)
     if (e.column != SideEffect::Unused) return false;
-  return r.elem == 0 && r.special == 0 && r.power == 0 && r.hit == 0 && r.crit == 0 && r.range == 0 &&
-         r.selfOK == 0 && r.area == 0 && r.zocArea == 0 && r.cost == 0 && r.cat == 0 && r.line == 0 &&
-         r.target == 0 && r.effect == 0 && r.hits == 0 && r.param == 0;
+  return r.elem == 0 && r.special == 0 && r.power == 0 && r.hit == 0 && r.crit == 0 && r.range == 0 && r.selfOK == 0 &&
+         r.area == 0 && r.zocArea == 0 && r.cost == 0 && r.cat == 0 && r.line == 0 && r.target == 0 && r.effect == 0 &&
+         r.hits == 0 && r.param == 0;
 }
 
-constexpr bool isEmptyRow(const SkillRow& r) {
-  return r.name[0] == '\0' && r.desc[0] == '\0' && allNumbersZero(r);
-}
+constexpr bool isEmptyRow(const SkillRow& r) { return r.name[0] == '\0' && r.desc[0] == '\0' && allNumbersZero(r); }
 
 constexpr bool idsInOrder() {
   for (int i = 0; i < kSkillCount; ++i)
@@ -397,7 +395,8 @@ constexpr bool emptyRowsAreEmpty() {
 constexpr bool sideEffectFits(const SideEffect& e) {
   switch (e.column) {
     case SideEffect::Unused: return e.index == 0 && e.value == 0 && e.chance == 0;
-    case SideEffect::Ail: return within(e.index, 0, kAilments - 1) && within(e.value, 0, 16) && within(e.chance, 1, 100);
+    case SideEffect::Ail:
+      return within(e.index, 0, kAilments - 1) && within(e.value, 0, 16) && within(e.chance, 1, 100);
     case SideEffect::Chg: return within(e.index, 0, kChanges - 1) && within(e.value, 0, 9) && within(e.chance, 1, 100);
     case SideEffect::AllAilments:
     case SideEffect::AllChanges: return e.value == 0 && e.chance == 100;
@@ -421,7 +420,7 @@ constexpr bool rowFits(const SkillRow& r) {
   }
   if (r.hits > 0) ok = ok && r.power > 0;
   if (r.line == Straight) ok = ok && r.range == 1 && r.selfOK == 0;  // a line starts next to the user
-  if (r.zocArea == 1) ok = ok && r.area == 1;  // the area is replaced by ZOC + 1
+  if (r.zocArea == 1) ok = ok && r.area == 1;                        // the area is replaced by ZOC + 1
   if (r.cat == CatFamiliar) ok = ok && isFamiliar(r.param);
   if (r.cat == CatTerrain) ok = ok && within(r.param, 2, 13);
   if (r.cat == CatWeather) ok = ok && within(r.param, 1, 6);

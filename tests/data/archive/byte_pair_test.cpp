@@ -104,11 +104,13 @@ std::vector<CorruptCase> corruptCases() {
       {"table cut short", {255}, 10},
       {"table cut inside a pair", {255, 'a'}, 10},
       {"count missing", {255, 128, 254, 1, 0}, 10},
-      {"packed bytes missing", [] {
+      {"packed bytes missing",
+       [] {
          Bytes b = block(kAllLiteralTable, {'a', 'b'});
          b.pop_back();
          return b;
-       }(), 10},
+       }(),
+       10},
       {"entries run past code 255", {255, 128, 127}, 10},
       {"skip runs past code 256", {255, 128, 255}, 10},
       {"expands past the size", block(kTwoPairTable, {129, 129}), 7},
@@ -164,11 +166,13 @@ std::vector<RoundTripCase> roundTripCases() {
       {"block size", repeated("abc", 8192), true},
       {"block size + 1", repeated("abcd", 8193), true},
       {"random", randomBytes(50000, 12345), false},
-      {"random small alphabet", [] {
+      {"random small alphabet",
+       [] {
          Bytes b = randomBytes(30000, 99);
          for (auto& x : b) x = static_cast<std::uint8_t>('a' + x % 4);
          return b;
-       }(), true},
+       }(),
+       true},
   };
 }
 

@@ -136,8 +136,7 @@ TEST(QdaReader, WrongSignatureMessage) {
   bad[4][0] = 'Q';  // signature moved to offset 0
   std::memcpy(bad[4].data() + 4, "\0\0\0\0", 4);
   for (const Bytes& archive : bad) {
-    EXPECT_EQ(errorOf([&] { LoadEntryFromMemory(archive, "a"); }),
-              "Quadruple D Archiveの扱えるデータではありません");
+    EXPECT_EQ(errorOf([&] { LoadEntryFromMemory(archive, "a"); }), "Quadruple D Archiveの扱えるデータではありません");
   }
   EXPECT_STREQ(kBadSignatureMessage, "Quadruple D Archiveの扱えるデータではありません");
 }
@@ -254,8 +253,8 @@ class QdaFile : public testing::Test {
 TEST_F(QdaFile, LoadEntryReadsTheFile) {
   const Bytes archive = handArchive(1, {{"map1.dat", block(kTwoPairTable, {129}), 4}});
   const std::string path = (dir_ / "dat.qda").string();
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()),
-                                              static_cast<std::streamsize>(archive.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
   EXPECT_EQ(LoadEntry(path, "MAP1.DAT"), bytes("abab"));
   EXPECT_THROW(LoadEntry(path, "map2.dat"), EQDAError);
 }

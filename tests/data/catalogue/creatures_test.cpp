@@ -273,7 +273,8 @@ TEST_F(CreatureCatalogue, OnlyOdinKetsubanAndYggdrasilNeverMove) {
 }
 
 TEST_F(CreatureCatalogue, UsableAbilitiesBelongToTheirHolders) {
-  const std::vector<std::pair<int, i32>> holders = {{2, 2}, {8, 6}, {17, 10}, {35, 5}, {46, 3}, {57, 4}, {70, 9}, {84, 7}};
+  const std::vector<std::pair<int, i32>> holders = {{2, 2},  {8, 6},  {17, 10}, {35, 5},
+                                                    {46, 3}, {57, 4}, {70, 9},  {84, 7}};
   for (int i = 1; i <= kLastCreature; ++i) {
     i32 expected = 0;
     for (auto [id, tu] : holders) {
@@ -291,9 +292,9 @@ TEST_F(CreatureCatalogue, MasterGrowthByCharacterAndJob) {
     i32 hpg, atkg, defg, magg, mov, zoc;
   };
   const MasterCase cases[] = {
-      {0, Warrior, 140, 130, 130, 90, 5, 1},       {0, SpiritUser, 120, 110, 110, 120, 6, 1},
-      {2, Mage, 125, 90, 95, 170, 5, 1},           {6, Knight, 150, 110, 125, 80, 2, 1},
-      {9, Assassin, 50, 110, 40, 30, 5, 0},        {9, Healer, 75, 30, 60, 75, 4, 0},
+      {0, Warrior, 140, 130, 130, 90, 5, 1}, {0, SpiritUser, 120, 110, 110, 120, 6, 1},
+      {2, Mage, 125, 90, 95, 170, 5, 1},     {6, Knight, 150, 110, 125, 80, 2, 1},
+      {9, Assassin, 50, 110, 40, 30, 5, 0},  {9, Healer, 75, 30, 60, 75, 4, 0},
       {10, Knight, 140, 105, 140, 90, 4, 1},
   };
   for (const MasterCase& c : cases) {
@@ -318,17 +319,17 @@ TEST_F(CreatureCatalogue, MasterAbilitiesFollowCharacterAndJob) {
     i32 tu;
   };
   const AbilityCase cases[] = {
-      {0, Warrior, {83, 84, 85, 86, 241}, {1, 2, 2, 2, 2}, 0},          // アリス: the job's first one learned
+      {0, Warrior, {83, 84, 85, 86, 241}, {1, 2, 2, 2, 2}, 0},  // アリス: the job's first one learned
       {0, Knight, {145, 288, 289, 292, 310}, {2, 2, 2, 2, 1}, 0},
-      {2, SpiritUser, {7, 50, 51, 67, 282}, {1, 2, 2, 2, 2}, 0},       // リリィ likewise
-      {1, Mage, {401}, {0}, 0},                                          // ルエリア: only her own
-      {9, Hunter, {400}, {0}, 0},                                        // チーゼル: only his own
-      {3, Hunter, {402, 88, 129, 130, 241, 271}, {0, 2, 2, 2, 2, 2}, 0}, // エンジュ: own, then the five
+      {2, SpiritUser, {7, 50, 51, 67, 282}, {1, 2, 2, 2, 2}, 0},          // リリィ likewise
+      {1, Mage, {401}, {0}, 0},                                           // ルエリア: only her own
+      {9, Hunter, {400}, {0}, 0},                                         // チーゼル: only his own
+      {3, Hunter, {402, 88, 129, 130, 241, 271}, {0, 2, 2, 2, 2, 2}, 0},  // エンジュ: own, then the five
       {4, Assassin, {405, 87, 91, 130, 131, 241}, {0, 2, 2, 2, 2, 2}, 0},
       {6, Healer, {406, 67, 70, 85, 289, 310}, {0, 2, 2, 2, 2, 2}, 0},
       {7, Warrior, {404, 83, 84, 85, 86, 241}, {0, 2, 2, 2, 2, 2}, 0},
       {8, Mage, {403, 67, 85, 259, 271, 272}, {0, 2, 2, 2, 2, 2}, 0},
-      {5, Knight, {145, 288, 289, 292, 310}, {2, 2, 2, 2, 2}, 11},      // ミレット: usable ability instead
+      {5, Knight, {145, 288, 289, 292, 310}, {2, 2, 2, 2, 2}, 11},  // ミレット: usable ability instead
       {10, Warrior, {83, 84, 85, 86, 241}, {2, 2, 2, 2, 2}, 12},
   };
   for (const AbilityCase& c : cases) {

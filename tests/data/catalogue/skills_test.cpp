@@ -50,17 +50,17 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 // ---------------------------------------------------------------------------
 // Facts of the game that the texts name.
 
-const std::array<std::string, 14> kAilmentNames = {"毒", "凍傷", "重力", "暗闇", "麻痺", "怯み", "移動不能",
+const std::array<std::string, 14> kAilmentNames = {"毒",     "凍傷", "重力", "暗闇", "麻痺", "怯み",       "移動不能",
                                                    "技不能", "睡眠", "石化", "呪い", "封魔", "ロックオン", "寄生"};
-const std::array<std::string, 7> kChangeNames = {"霊体", "飛行", "HPヒール", "SPヒール",
+const std::array<std::string, 7> kChangeNames = {"霊体",         "飛行",         "HPヒール",    "SPヒール",
                                                  "物理シールド", "特殊シールド", "状態シールド"};
 // clang-format off
 const std::map<int, std::string> kFamiliarNames = {
     {201, "ブラッドゴーレム"}, {202, "クレイゴーレム"}, {203, "アイアンゴーレム"}, {204, "スケルトン"}, {205, "ワイト"},
     {206, "ゴースト"},         {207, "デコイ"},         {208, "岩"},               {209, "インプ"}};
 // clang-format on
-const std::array<std::string, 14> kTerrainNames = {"移動不能", "平地", "焼野原", "マグマ", "氷", "雪原", "草原",
-                                                   "森", "砂地", "岩山", "鉱床", "クリスタル", "川", "海"};
+const std::array<std::string, 14> kTerrainNames = {"移動不能", "平地", "焼野原", "マグマ", "氷",         "雪原", "草原",
+                                                   "森",       "砂地", "岩山",   "鉱床",   "クリスタル", "川",   "海"};
 const std::array<std::string, 8> kWeatherNames = {"曇り", "熱波", "吹雪", "快晴", "砂塵嵐", "雷雨", "雨", "晴れ"};
 
 // Every skill's id and name as the catalogue lists them.
@@ -117,10 +117,10 @@ std::map<int, std::string> listedNames() {
 // All numbers of a record, named, in catalogue order.
 std::vector<std::pair<std::string, i32>> numbers(const Twst& w) {
   std::vector<std::pair<std::string, i32>> n = {
-      {"Id", w.Id},         {"Elem", w.Elem},     {"Special", w.Special},   {"Power", w.Power},
-      {"Hit", w.Hit},       {"Crit", w.Crit},     {"Range", w.Range},      {"SelfOK", w.SelfOK},
-      {"Area", w.Area},     {"ZocArea", w.ZocArea}, {"Cost", w.Cost},      {"Cat", w.Cat},
-      {"Line", w.Line},     {"Target", w.Target}, {"Effect", w.Effect},    {"Hits", w.Hits}};
+      {"Id", w.Id},     {"Elem", w.Elem},       {"Special", w.Special}, {"Power", w.Power},
+      {"Hit", w.Hit},   {"Crit", w.Crit},       {"Range", w.Range},     {"SelfOK", w.SelfOK},
+      {"Area", w.Area}, {"ZocArea", w.ZocArea}, {"Cost", w.Cost},       {"Cat", w.Cat},
+      {"Line", w.Line}, {"Target", w.Target},   {"Effect", w.Effect},   {"Hits", w.Hits}};
   for (int a = 0; a < 14; ++a) n.push_back({"AilV[" + kAilmentNames[a] + "]", w.AilV[a]});
   for (int a = 0; a < 14; ++a) n.push_back({"AilC[" + kAilmentNames[a] + "]", w.AilC[a]});
   for (int c = 0; c < 7; ++c) n.push_back({"ChgV[" + kChangeNames[c] + "]", w.ChgV[c]});
@@ -152,7 +152,9 @@ bool anyChange(const Twst& w) {
   return std::any_of(w.ChgC.begin(), w.ChgC.end(), [](i32 c) { return c != 0; }) ||
          std::any_of(w.ChgV.begin(), w.ChgV.end(), [](i32 v) { return v != 0; });
 }
-bool anyTargetStat(const Twst& w) { return w.TgtAtkC || w.TgtDefC || w.TgtMagC || w.TgtMovC || w.TgtAtkV || w.TgtDefV || w.TgtMagV || w.TgtMovV; }
+bool anyTargetStat(const Twst& w) {
+  return w.TgtAtkC || w.TgtDefC || w.TgtMagC || w.TgtMovC || w.TgtAtkV || w.TgtDefV || w.TgtMagV || w.TgtMovV;
+}
 bool anySelfStat(const Twst& w) {
   return w.SelfAtkC || w.SelfDefC || w.SelfMagC || w.SelfMovC || w.SelfHPC || w.SelfAtkV || w.SelfDefV || w.SelfMagV ||
          w.SelfMovV || w.SelfHPV;
@@ -205,7 +207,7 @@ i32 statedChance(const std::string& sentence) {
 
 // One stated change of a value: "相手の攻撃力、防御力5%ダウン" gives two.
 struct StatClause {
-  std::string who;  // "相手" (the targets, or 自マスター) or "自分" (the user)
+  std::string who;   // "相手" (the targets, or 自マスター) or "自分" (the user)
   std::string stat;  // 攻撃力 防御力 魔力 移動 HP SP
   i32 value;
   i32 chance;
@@ -220,7 +222,9 @@ std::ostream& operator<<(std::ostream& out, const StatClause& c) {
              << c.chance << "%)";
 }
 
-bool startsAt(const std::string& s, std::size_t pos, const std::string& word) { return s.compare(pos, word.size(), word) == 0; }
+bool startsAt(const std::string& s, std::size_t pos, const std::string& word) {
+  return s.compare(pos, word.size(), word) == 0;
+}
 
 std::vector<StatClause> statClauses(const std::string& desc) {
   static const std::vector<std::string> kStats = {"攻撃力", "防御力", "魔力", "移動", "HP", "SP"};
@@ -236,7 +240,8 @@ std::vector<StatClause> statClauses(const std::string& desc) {
         std::size_t pos = at + marker.size();
         std::vector<std::string> pending;
         while (true) {
-          auto stat = std::find_if(kStats.begin(), kStats.end(), [&](const std::string& w) { return startsAt(s, pos, w); });
+          auto stat =
+              std::find_if(kStats.begin(), kStats.end(), [&](const std::string& w) { return startsAt(s, pos, w); });
           if (stat == kStats.end()) break;
           pending.push_back(*stat);
           pos += stat->size();
@@ -308,8 +313,9 @@ TEST(SkillCatalogue, NamesAndIdsAsListed) {
       EXPECT_EQ(skill(id).Name, listed->second) << "id " << id;
     }
   }
-  EXPECT_EQ(skill(180).Name, "\xEF\xBD\xB3\xEF\xBD\xAB\xEF\xBD\xB0\xEF\xBE\x80\xEF\xBD\xB0\xEF\xBD\xB3\xEF\xBE\x9E"
-                             "\xEF\xBD\xAA\xEF\xBD\xB0\xEF\xBE\x99")
+  EXPECT_EQ(skill(180).Name,
+            "\xEF\xBD\xB3\xEF\xBD\xAB\xEF\xBD\xB0\xEF\xBE\x80\xEF\xBD\xB0\xEF\xBD\xB3\xEF\xBE\x9E"
+            "\xEF\xBD\xAA\xEF\xBD\xB0\xEF\xBE\x99")
       << "half-width katakana ｳｫｰﾀｰｳﾞｪｰﾙ";
 }
 
@@ -426,15 +432,15 @@ const std::map<int, std::pair<i32, i32>> kCategories = {
 
 // Skills with a special effect, with its parameter.
 const std::map<int, std::pair<i32, i32>> kEffects = {
-    {86, {1, 3}},    {295, {1, 1}},    {296, {1, 2}},   {46, {2, -25}},  {63, {3, -65}},  {97, {3, 100}},
-    {77, {4, 0}},    {238, {5, 0}},    {307, {5, 0}},   {237, {6, 0}},   {2, {7, 0}},     {5, {7, 0}},
-    {235, {8, 0}},   {110, {9, 0}},    {182, {9, 0}},   {274, {9, 0}},   {184, {10, 0}},  {116, {11, 6}},
-    {185, {11, -5}}, {280, {11, 1}},   {316, {11, 2}},  {47, {12, -100}}, {48, {12, 35}}, {49, {12, -100}},
-    {114, {12, 15}}, {176, {12, 10}},  {276, {12, 5}},  {278, {12, 15}}, {279, {12, 10}}, {315, {12, -100}},
-    {144, {13, 0}},  {303, {13, 0}},   {44, {14, 1}},   {45, {14, 2}},   {186, {14, -1}}, {187, {14, -2}},
-    {188, {15, 0}},  {297, {15, 0}},   {299, {16, 0}},  {43, {17, 0}},   {301, {18, 0}},  {302, {19, 0}},
-    {270, {20, 1}},  {271, {20, 2}},   {272, {20, 3}},  {304, {21, 0}},  {305, {22, 0}},  {306, {23, 0}},
-    {308, {24, 0}},  {309, {25, 0}},   {310, {26, 0}},  {193, {27, -1}}, {317, {27, -1}}, {314, {28, 0}}};
+    {86, {1, 3}},    {295, {1, 1}},   {296, {1, 2}},  {46, {2, -25}},   {63, {3, -65}},  {97, {3, 100}},
+    {77, {4, 0}},    {238, {5, 0}},   {307, {5, 0}},  {237, {6, 0}},    {2, {7, 0}},     {5, {7, 0}},
+    {235, {8, 0}},   {110, {9, 0}},   {182, {9, 0}},  {274, {9, 0}},    {184, {10, 0}},  {116, {11, 6}},
+    {185, {11, -5}}, {280, {11, 1}},  {316, {11, 2}}, {47, {12, -100}}, {48, {12, 35}},  {49, {12, -100}},
+    {114, {12, 15}}, {176, {12, 10}}, {276, {12, 5}}, {278, {12, 15}},  {279, {12, 10}}, {315, {12, -100}},
+    {144, {13, 0}},  {303, {13, 0}},  {44, {14, 1}},  {45, {14, 2}},    {186, {14, -1}}, {187, {14, -2}},
+    {188, {15, 0}},  {297, {15, 0}},  {299, {16, 0}}, {43, {17, 0}},    {301, {18, 0}},  {302, {19, 0}},
+    {270, {20, 1}},  {271, {20, 2}},  {272, {20, 3}}, {304, {21, 0}},   {305, {22, 0}},  {306, {23, 0}},
+    {308, {24, 0}},  {309, {25, 0}},  {310, {26, 0}}, {193, {27, -1}},  {317, {27, -1}}, {314, {28, 0}}};
 
 TEST(SkillCatalogue, CategoriesAsTabled) {
   for (int id : skillIds()) {
@@ -530,7 +536,8 @@ TEST(SkillCatalogue, EveryColumnWithinItsRange) {
     for (i32 v : {w.SelfAtkV, w.SelfDefV, w.SelfMagV, w.SelfMovV}) EXPECT_TRUE(v >= -35 && v <= 35);
     EXPECT_TRUE(w.SelfHPV >= -100 && w.SelfHPV <= 35);
     for (i32 v : {w.TgtAtkV, w.TgtDefV, w.TgtMagV, w.TgtMovV}) EXPECT_TRUE(v >= -35 && v <= 35);
-    for (i32 c : {w.SelfAtkC, w.SelfDefC, w.SelfMagC, w.SelfMovC, w.SelfHPC, w.TgtAtkC, w.TgtDefC, w.TgtMagC, w.TgtMovC})
+    for (i32 c :
+         {w.SelfAtkC, w.SelfDefC, w.SelfMagC, w.SelfMovC, w.SelfHPC, w.TgtAtkC, w.TgtDefC, w.TgtMagC, w.TgtMovC})
       EXPECT_TRUE(c >= 0 && c <= 100);
     for (int a = 0; a < 14; ++a) EXPECT_TRUE(w.AilC[a] >= 0 && w.AilC[a] <= 100);
     for (int c = 0; c < 7; ++c) EXPECT_TRUE(w.ChgC[c] >= 0 && w.ChgC[c] <= 100);
@@ -543,9 +550,15 @@ TEST(SkillCatalogue, ValuesOnlyWithAChance) {
     const Twst& w = skill(id);
     for (int a = 0; a < 14; ++a) EXPECT_FALSE(w.AilV[a] != 0 && w.AilC[a] == 0) << label(w) << " " << kAilmentNames[a];
     for (int c = 0; c < 7; ++c) EXPECT_FALSE(w.ChgV[c] != 0 && w.ChgC[c] == 0) << label(w) << " " << kChangeNames[c];
-    for (auto [v, c] : {std::pair{w.SelfAtkV, w.SelfAtkC}, {w.SelfDefV, w.SelfDefC}, {w.SelfMagV, w.SelfMagC},
-                        {w.SelfMovV, w.SelfMovC}, {w.SelfHPV, w.SelfHPC}, {w.TgtAtkV, w.TgtAtkC},
-                        {w.TgtDefV, w.TgtDefC}, {w.TgtMagV, w.TgtMagC}, {w.TgtMovV, w.TgtMovC}})
+    for (auto [v, c] : {std::pair{w.SelfAtkV, w.SelfAtkC},
+                        {w.SelfDefV, w.SelfDefC},
+                        {w.SelfMagV, w.SelfMagC},
+                        {w.SelfMovV, w.SelfMovC},
+                        {w.SelfHPV, w.SelfHPC},
+                        {w.TgtAtkV, w.TgtAtkC},
+                        {w.TgtDefV, w.TgtDefC},
+                        {w.TgtMagV, w.TgtMagC},
+                        {w.TgtMovV, w.TgtMovC}})
       EXPECT_EQ(v == 0, c == 0) << label(w);
   }
 }
@@ -590,7 +603,7 @@ TEST(SkillCatalogue, ShapesTheRulesCanUse) {
     if (w.ZocArea == 1) {  // the area is replaced by ZOC + 1 and set back to 1
       EXPECT_EQ(w.Area, 1);
     }
-    if (w.Range == 0) {   // otherwise nothing could be chosen
+    if (w.Range == 0) {  // otherwise nothing could be chosen
       EXPECT_EQ(w.SelfOK, 1);
     }
     if (w.Hits > 0) {
@@ -617,9 +630,9 @@ TEST(SkillCatalogue, ElementsFollowTheNames) {
   // Markers in a name and the element they stand for. Effects 5, 6 and 23
   // take their element from the weather or terrain, so their column is 0.
   const std::vector<std::pair<std::string, i32>> kMarkers = {
-      {"ファイア", 1}, {"炎", 1},       {"火撃", 1},      {"鬼火", 1},        {"アイス", 2},   {"氷", 2},       {"フローズン", 2},
-      {"コールド", 2}, {"リーフ", 3},   {"ウッド", 3},    {"アース", 4},   {"サンド", 4},   {"ストーン", 4},
-      {"サンダー", 5}, {"雷", 5},       {"アクア", 6},    {"水", 6}};
+      {"ファイア", 1},   {"炎", 1},       {"火撃", 1},   {"鬼火", 1},   {"アイス", 2}, {"氷", 2},
+      {"フローズン", 2}, {"コールド", 2}, {"リーフ", 3}, {"ウッド", 3}, {"アース", 4}, {"サンド", 4},
+      {"ストーン", 4},   {"サンダー", 5}, {"雷", 5},     {"アクア", 6}, {"水", 6}};
   for (int id : skillIds()) {
     const Twst& w = skill(id);
     if (w.Effect == 5 || w.Effect == 6 || w.Effect == 23) {
@@ -632,7 +645,8 @@ TEST(SkillCatalogue, ElementsFollowTheNames) {
       }
   }
   // The spirit-user's terrain and weather skills end in their element's letter.
-  const std::vector<std::pair<std::string, i32>> kLetters = {{"炎", 1}, {"氷", 2}, {"木", 3}, {"地", 4}, {"雷", 5}, {"水", 6}};
+  const std::vector<std::pair<std::string, i32>> kLetters = {{"炎", 1}, {"氷", 2}, {"木", 3},
+                                                             {"地", 4}, {"雷", 5}, {"水", 6}};
   for (int id : {284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 294, 298}) {
     const Twst& w = skill(id);
     for (const auto& [letter, elem] : kLetters)
@@ -879,13 +893,14 @@ std::vector<std::string> effectWording(const Twst& w) {
   const std::string amount = std::to_string(std::abs(p));
   switch (w.Effect) {
     case 1: {
-      const std::map<i32, std::string> rate = {{1, "命中率10%アップ"}, {2, "回避率5%アップ"},
-                                                {3, "追加効果発動率15%アップ"}, {4, "ｸﾘﾃｨｶﾙ率15%アップ"}};
+      const std::map<i32, std::string> rate = {
+          {1, "命中率10%アップ"}, {2, "回避率5%アップ"}, {3, "追加効果発動率15%アップ"}, {4, "ｸﾘﾃｨｶﾙ率15%アップ"}};
       return {"自分の", rate.at(p)};
     }
     case 2: return {"現在HPの" + amount + "%"};
-    case 3: return p > 0 ? std::vector<std::string>{"与えたダメージの" + amount + "%", "回復"}
-                         : std::vector<std::string>{"与えたダメージの" + amount + "%を自分も受ける"};
+    case 3:
+      return p > 0 ? std::vector<std::string>{"与えたダメージの" + amount + "%", "回復"}
+                   : std::vector<std::string>{"与えたダメージの" + amount + "%を自分も受ける"};
     case 4: return {"防御力を無視"};
     case 5: return {"天気と同じ属性"};
     case 6: return {"自分のいる地形と同じ属性"};

@@ -8,10 +8,10 @@ namespace {
 
 class SetK : public StageFixture {};
 
-constexpr int kSatori = 1;      // 覚: HPg 50
-constexpr int kBasilisk = 3;    // バジリスク: HPg 25
-constexpr int kKoh = 25;        // コウ, owned after a new game
-constexpr int kYeti = 39;       // イエティ, not owned
+constexpr int kSatori = 1;    // 覚: HPg 50
+constexpr int kBasilisk = 3;  // バジリスク: HPg 25
+constexpr int kKoh = 25;      // コウ, owned after a new game
+constexpr int kYeti = 39;     // イエティ, not owned
 
 TEST_F(SetK, APlayerSlotTakesOnlyOwnedCreatures) {
   s->SetK(3, kYeti, 40);

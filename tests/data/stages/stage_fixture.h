@@ -81,7 +81,8 @@ inline std::vector<std::string> BattlefieldFaults(const Tsyori& s) {
       }
       ++seen[u];
       cells[u] = {x, y};
-      if (d.k[u].State != OnField) faults.push_back("unit " + std::to_string(u) + " on " + at(x, y) + " is not on the field");
+      if (d.k[u].State != OnField)
+        faults.push_back("unit " + std::to_string(u) + " on " + at(x, y) + " is not on the field");
       if (s.terrain[x][y] == 0) faults.push_back("unit " + std::to_string(u) + " stands on impassable " + at(x, y));
     }
   }
@@ -109,7 +110,8 @@ inline std::vector<std::string> BattlefieldFaults(const Tsyori& s) {
   }
   for (int u = 0; u <= s.lastUnit; ++u)
     if (seen[u] == 1 && !reach[cells[u].first][cells[u].second])
-      faults.push_back("unit " + std::to_string(u) + " on " + at(cells[u].first, cells[u].second) + " cannot be reached");
+      faults.push_back("unit " + std::to_string(u) + " on " + at(cells[u].first, cells[u].second) +
+                       " cannot be reached");
   if (s.winCondition == 1) {
     bool edge = false;
     for (int y = 0; y < kMapH; ++y) edge = edge || reach[kMapW - 1][y];
