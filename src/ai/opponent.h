@@ -99,6 +99,8 @@ class Opponent {
   void announce(int u);
   void scrollToUnit(int u);
   void showAndMove();
+  // Shows the skill's reach, area and name from the announced unit u, then uses it on (x, y).
+  void showAndUseSkill(int u, i32 skill, int x, int y);
   bool stillActs(int u) const;
 
   // --- Positioning ------------------------------------------------------

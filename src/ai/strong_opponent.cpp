@@ -203,25 +203,7 @@ bool StrongOpponent::perform(const Plan& p) {
   const i32 id = unit.W[p.slot];
   if (!accepted(Order::useSkill(p.unit, id, p.tgtX, p.tgtY))) return acted;
   rules_.announce(p.unit);
-  b_.selectUnit(p.unit);
-  rules_.scrollToUnit(p.unit);
-  s.selSkill = id;
-  b_.skillReach();
-  s.tgtX = p.tgtX;
-  s.tgtY = p.tgtY;
-  b_.skillArea();
-  s.reachMode = 2;
-  b_.pickMode = 1;
-  b_.view->MapPaint();
-  b_.view->SE(Sound::Open);
-  b_.view->scrollTo((s.tgtX + s.selX) / 2, (s.tgtY + s.selY) / 2);
-  b_.view->wait(350);
-  const Twst& w = skillOf(b_.d, id);
-  b_.LAnime(p.unit, shown::ElementName + w.Elem, w.Name);
-  b_.pickMode = 0;
-  s.reachMode = 0;
-  b_.view->MapPaint();
-  b_.skillA();
+  rules_.showAndUseSkill(p.unit, id, p.tgtX, p.tgtY);
   return true;
 }
 

@@ -157,6 +157,28 @@ void Opponent::scrollToUnit(int u) {
   if (cellOf(b_, s_.unitAt, u, c)) b_.view->scrollTo(c.x, c.y);
 }
 
+void Opponent::showAndUseSkill(int u, i32 skill, int x, int y) {
+  b_.selectUnit(u);
+  scrollToUnit(u);
+  s_.selSkill = skill;
+  b_.skillReach();
+  s_.tgtX = x;
+  s_.tgtY = y;
+  b_.skillArea();
+  s_.reachMode = 2;
+  b_.pickMode = 1;
+  b_.view->MapPaint();
+  b_.view->SE(Sound::Open);
+  b_.view->scrollTo((s_.tgtX + s_.selX) / 2, (s_.tgtY + s_.selY) / 2);
+  b_.view->wait(350);
+  const Twst& w = skillOf(d_, s_.selSkill);
+  b_.LAnime(u, shown::ElementName + w.Elem, w.Name);
+  b_.pickMode = 0;
+  s_.reachMode = 0;
+  b_.view->MapPaint();
+  b_.skillA();
+}
+
 void Opponent::showAndMove() {
   s_.reachMode = 1;
   b_.pickMode = 1;
@@ -267,25 +289,7 @@ void Opponent::AICheck(int u) {
 
     if (slot >= 0 && static_cast<std::size_t>(slot) < unit.W.size() && unit.SkillN > 0 && unit.SkillSeal == 0) {
       announce(u);
-      b_.selectUnit(u);
-      scrollToUnit(u);
-      s_.selSkill = unit.W[slot];
-      b_.skillReach();
-      s_.tgtX = tgt.x;
-      s_.tgtY = tgt.y;
-      b_.skillArea();
-      s_.reachMode = 2;
-      b_.pickMode = 1;
-      b_.view->MapPaint();
-      b_.view->SE(Sound::Open);
-      b_.view->scrollTo((s_.tgtX + s_.selX) / 2, (s_.tgtY + s_.selY) / 2);
-      b_.view->wait(350);
-      const Twst& w = skillOf(d_, s_.selSkill);
-      b_.LAnime(u, shown::ElementName + w.Elem, w.Name);
-      b_.pickMode = 0;
-      s_.reachMode = 0;
-      b_.view->MapPaint();
-      b_.skillA();
+      showAndUseSkill(u, unit.W[slot], tgt.x, tgt.y);
       acted = true;
     }
     if (!stillActs(u)) return;
