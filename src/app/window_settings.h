@@ -19,7 +19,7 @@ struct WindowSettings {
   bool skipComputerAnimations = false;
   bool showSide = true, showSpent = true, showHpSp = true;
   bool confirmEndPhase = true;  // ask before ending a phase in which own units can still act
-  story::StorySettings story;  // text speed, auto-advance, Ctrl through unread pages, skipping scenes
+  story::StorySettings story;   // text speed, auto-advance, Ctrl through unread pages, skipping scenes
 };
 
 // window.ini: the keys present replace the values in `settings`; values out

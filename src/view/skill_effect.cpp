@@ -1,10 +1,9 @@
 #include "view/skill_effect.h"
 
-#include <cmath>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace sorvane {
 

@@ -1,9 +1,8 @@
 #include "view/token_marks.h"
 
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-
-#include <QPainterPath>
 
 #include "view/status_codes.h"
 #include "view/view_style.h"

@@ -1,11 +1,12 @@
 // The marks on a unit's token: the teams differ in shape, not only in
 // colour, and every mark keeps to its own place at any scale.
+#include "view/token_marks.h"
+
 #include <QImage>
 #include <QPainter>
 
 #include "app_fixture.h"
 #include "view/map_painter.h"
-#include "view/token_marks.h"
 
 namespace sorvane::testing {
 namespace {
