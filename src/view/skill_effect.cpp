@@ -17,6 +17,17 @@ QColor withAlpha(QColor c, double alpha) {
   return c;
 }
 
+// A white-hot centre fading through the colour to nothing at radius r.
+void glow(QPainter& p, QColor colour, double r, double whiteAlpha, double colourStop, double colourAlpha) {
+  QRadialGradient gradient(kMid, r);
+  gradient.setColorAt(0, withAlpha(Qt::white, whiteAlpha));
+  gradient.setColorAt(colourStop, withAlpha(colour, colourAlpha));
+  gradient.setColorAt(1, withAlpha(colour, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(gradient);
+  p.drawEllipse(kMid, r, r);
+}
+
 // A cut from the upper right to the lower left, drawn out over the first
 // frames, then an impact flash where it crossed the unit.
 void slash(QPainter& p, QColor colour, double t) {
@@ -28,27 +39,14 @@ void slash(QPainter& p, QColor colour, double t) {
   p.setPen(QPen(withAlpha(Qt::white, fade), 2.5, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(from, end);
   if (t > 0.3) {
-    const double r = 8 + 18 * (t - 0.3);
-    QRadialGradient flash(kMid, r);
-    flash.setColorAt(0, withAlpha(Qt::white, 0.8 * fade));
-    flash.setColorAt(0.5, withAlpha(colour, 0.6 * fade));
-    flash.setColorAt(1, withAlpha(colour, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(flash);
-    p.drawEllipse(kMid, r, r);
+    glow(p, colour, 8 + 18 * (t - 0.3), 0.8 * fade, 0.5, 0.6 * fade);
   }
 }
 
 // A ring that grows from the centre with eight rays.
 void burst(QPainter& p, QColor colour, double t) {
   const double r = 6 + 24 * t, fade = 1.0 - t * t;
-  QRadialGradient glow(kMid, r);
-  glow.setColorAt(0, withAlpha(Qt::white, 0.55 * fade));
-  glow.setColorAt(0.6, withAlpha(colour, 0.5 * fade));
-  glow.setColorAt(1, withAlpha(colour, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(glow);
-  p.drawEllipse(kMid, r, r);
+  glow(p, colour, r, 0.55 * fade, 0.6, 0.5 * fade);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(withAlpha(colour, fade), 3));
   p.drawEllipse(kMid, r, r);
