@@ -29,7 +29,7 @@ endif()
 # The archives, music, sound effects and faces the build generates (with the faces' licence), and the lab's
 # demo script; the programs themselves stay out of share.
 install(DIRECTORY ${SORVANE_GAME_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/sorvane
-        FILES_MATCHING PATTERN "*.qda" PATTERN "*.ogg" PATTERN "*.wav" PATTERN "*.otf" PATTERN "OFL.txt" PATTERN "*.lab")
+        FILES_MATCHING PATTERN "*.qda" PATTERN "*.ogg" PATTERN "*.wav" PATTERN "*.otf" PATTERN "OFL.txt" PATTERN "*.lab" PATTERN "*.mo")
 
 # The desktop: a menu entry, the icon in the hicolor theme and the software
 # centre's description.
