@@ -48,16 +48,21 @@ void paintWallsAndFloor(QImage& image, const StoryBackdropArt& art, const TileNo
   }
 }
 
-// The night outside: the sky's wash, its stars and moon, framed and crossed
-// by the window's bars, with the moonlight falling onto the floor.
-void paintWindow(QPainter& p, const StoryBackdropArt& art, const TileNoise& noise, int floorY) {
+// The window's glass: straight sides under a round arch.
+QPainterPath windowPane() {
   QPainterPath pane;
   pane.moveTo(kWindow.left(), kWindow.bottom());
   pane.lineTo(kWindow.left(), kWindow.top() + kWindow.width() / 2);
   pane.arcTo(QRectF(kWindow.left(), kWindow.top(), kWindow.width(), kWindow.width()), 180, -180);
   pane.lineTo(kWindow.right(), kWindow.bottom());
   pane.closeSubpath();
+  return pane;
+}
 
+// The night outside: the sky's wash, its stars and moon, framed and crossed
+// by the window's bars, with the moonlight falling onto the floor.
+void paintWindow(QPainter& p, const StoryBackdropArt& art, const TileNoise& noise, int floorY) {
+  const QPainterPath pane = windowPane();
   QLinearGradient sky(kWindow.topLeft(), kWindow.bottomLeft());
   sky.setColorAt(0, toColor(art.sky));
   sky.setColorAt(1, toColor(art.glow));
@@ -218,6 +223,10 @@ void paintLampLight(QPainter& p, QSize size) {
   p.setPen(Qt::NoPen);
   p.setBrush(dark);
   p.drawRect(QRectF(QPointF(0, 0), size));
+  // The warm light stays inside: the sky beyond the glass keeps the night's colours.
+  QPainterPath room;
+  room.addRect(QRectF(QPointF(0, 0), size));
+  p.setClipPath(room.subtracted(windowPane()));
   p.setCompositionMode(QPainter::CompositionMode_Plus);
   QRadialGradient warm(flame, 240);
   warm.setColorAt(0, QColor(120, 80, 30));
@@ -226,6 +235,7 @@ void paintLampLight(QPainter& p, QSize size) {
   p.setBrush(warm);
   p.drawEllipse(flame, 240, 240);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setClipping(false);
 }
 
 }  // namespace
