@@ -190,11 +190,9 @@ std::vector<StoryPortraitArt> readStoryPortraits(const std::filesystem::path& fi
 }
 
 std::vector<StoryBackdropArt> readStoryBackdrops(const std::filesystem::path& file) {
-  static const std::map<std::string, StoryLight> kLights = {{"sun", StoryLight::Sun},
-                                                            {"moon", StoryLight::Moon},
-                                                            {"stars", StoryLight::Stars},
-                                                            {"embers", StoryLight::Embers},
-                                                            {"snow", StoryLight::Snow}};
+  static const std::map<std::string, StoryLight> kLights = {
+      {"sun", StoryLight::Sun},       {"moon", StoryLight::Moon}, {"stars", StoryLight::Stars},
+      {"embers", StoryLight::Embers}, {"snow", StoryLight::Snow}, {"lamp", StoryLight::Lamp}};
   std::vector<StoryBackdropArt> backdrops;
   for (const Row& row : readRows(file, 7)) {
     needWords(file, row, 7, true);

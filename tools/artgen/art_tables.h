@@ -54,7 +54,8 @@ struct StoryPortraitArt {
   std::string name;
 };
 
-enum class StoryLight { Sun = 1, Moon = 2, Stars = 4, Embers = 8, Snow = 16 };
+// Lamp: an indoor place, painted as a lamp-lit room (story_room.h).
+enum class StoryLight { Sun = 1, Moon = 2, Stars = 4, Embers = 8, Snow = 16, Lamp = 32 };
 
 struct StoryFeature {
   std::string icon;

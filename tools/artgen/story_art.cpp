@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "story_room.h"
 #include "style.h"
 #include "tile_noise.h"
 
@@ -159,13 +160,19 @@ void paintEmblem(QPainter& p, IconLibrary& icons, const Palette& palette, const 
 QImage PaintStoryBackdrop(IconLibrary& icons, const StoryBackdropArt& art) {
   QImage image(kStoryBackdropSize, QImage::Format_RGB32);
   const TileNoise noise(seedOf(art.name));
-  paintWashes(image, art, noise);
+  if (has(art.light, StoryLight::Lamp)) {
+    PaintStoryRoom(image, icons, art, noise);
+  } else {
+    paintWashes(image, art, noise);
+  }
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  paintLights(p, art, noise, image.size());
-  paintFeatures(p, icons, art, noise, image.size());
-  paintParticles(p, art, noise, image.size());
+  if (!has(art.light, StoryLight::Lamp)) {
+    paintLights(p, art, noise, image.size());
+    paintFeatures(p, icons, art, noise, image.size());
+    paintParticles(p, art, noise, image.size());
+  }
   QRadialGradient vignette(QPointF(400, 280), 560);
   vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
   vignette.setColorAt(1, QColor(0, 0, 0, 150));
