@@ -2,12 +2,15 @@
 // sources in assets/sound.
 //   sorvane-soundgen music SONG.txt SOUNDFONT.sf2 OUT.ogg
 //   sorvane-soundgen effects EFFECTS.txt OUTDIR
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 
 #include "effects.h"
+#include "loudness.h"
 #include "render.h"
 #include "song.h"
 
@@ -39,12 +42,16 @@ int main(int argc, char** argv) {
     if (mode == "music" && argc == 5) {
       soundgen::Song song = soundgen::parseSong(readText(argv[2]));
       soundgen::Rendered music = soundgen::renderSong(song, argv[3]);
-      soundgen::normalise(music.audio, 0.16, 0.89);
+      // Peaks stay 1 dB under full scale: the encoder's rounding can overshoot a little.
+      soundgen::Levelled level = soundgen::levelTo(music.audio, soundgen::kMusicLoudness, 0.89);
       writeFile(argv[4], soundgen::encodeMusic(music, 0.3f));
       std::cout << std::filesystem::path(argv[4]).filename().string() << ": "
                 << static_cast<double>(music.audio.frames()) / 44100 << " s, loops from "
                 << static_cast<double>(music.loopFrom) / 44100 << " s to " << static_cast<double>(music.loopTo) / 44100
-                << " s\n";
+                << " s; " << std::fixed << std::setprecision(2) << level.before << " LUFS from the synthesiser, "
+                << level.after << " LUFS written, peak " << 20 * std::log10(level.peak) << " dBFS; presets";
+      for (const soundgen::Instrument& i : song.instruments) std::cout << ' ' << i.bank() << ':' << i.program;
+      std::cout << '\n';
       return 0;
     }
     if (mode == "effects" && argc == 4) {

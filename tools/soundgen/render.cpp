@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "sound/loop_header.h"
 
@@ -42,13 +43,20 @@ Rendered renderSong(const Song& song, const std::string& soundfont) {
   fluid_settings_setint(s.settings, "synth.reverb.active", 1);
   fluid_settings_setint(s.settings, "synth.chorus.active", 0);
   fluid_settings_setint(s.settings, "synth.polyphony", 256);
+  // Only the samples of the presets the song chooses are decoded from the
+  // compressed soundfont, which saves most of its loading time.
+  fluid_settings_setint(s.settings, "synth.dynamic-sample-loading", 1);
   s.synth = new_fluid_synth(s.settings);
-  if (!s.synth || fluid_synth_sfload(s.synth, soundfont.c_str(), 1) == FLUID_FAILED)
-    throw std::runtime_error("cannot load the soundfont " + soundfont);
+  const int font = s.synth ? fluid_synth_sfload(s.synth, soundfont.c_str(), 1) : FLUID_FAILED;
+  if (font == FLUID_FAILED) throw std::runtime_error("cannot load the soundfont " + soundfont);
+  for (const Instrument& i : song.instruments)
+    if (!fluid_sfont_get_preset(fluid_synth_get_sfont_by_id(s.synth, font), i.bank(), i.program))
+      throw std::runtime_error("the soundfont has no preset " + std::to_string(i.bank()) + ":" +
+                               std::to_string(i.program) + " for the " + i.name);
   fluid_synth_set_reverb_group_roomsize(s.synth, -1, 0.6);
   fluid_synth_set_reverb_group_level(s.synth, -1, 0.7);
   for (const Instrument& i : song.instruments) {
-    if (i.channel != 9) fluid_synth_program_change(s.synth, i.channel, i.program);
+    fluid_synth_program_change(s.synth, i.channel, i.program);
     fluid_synth_cc(s.synth, i.channel, 7, i.volume);
     fluid_synth_cc(s.synth, i.channel, 10, i.pan);
     fluid_synth_cc(s.synth, i.channel, 91, i.reverb);
@@ -115,18 +123,6 @@ Rendered renderSong(const Song& song, const std::string& soundfont) {
     }
   }
   return out;
-}
-
-void normalise(Audio& audio, double targetRms, double peakLimit) {
-  double sum = 0, peak = 0;
-  for (float v : audio.samples) {
-    sum += double{v} * v;
-    peak = std::max(peak, double{std::fabs(v)});
-  }
-  if (audio.samples.empty() || peak == 0) return;
-  double rms = std::sqrt(sum / static_cast<double>(audio.samples.size()));
-  double gain = std::min(targetRms / rms, peakLimit / peak);
-  for (float& v : audio.samples) v = static_cast<float>(v * gain);
 }
 
 std::vector<uint8_t> encodeMusic(const Rendered& music, float quality) {

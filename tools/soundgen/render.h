@@ -15,7 +15,9 @@ struct Audio {
   int64_t frames() const { return static_cast<int64_t>(samples.size() / 2); }
 };
 
-// Plays the song through the soundfont. The result holds the intro and one
+// Plays the song through the soundfont, which must hold the preset (bank and
+// program) of every instrument: a missing one would quietly fall back to
+// another sound. The result holds the intro and one
 // pass of the looping part, plus the start of the next pass; `loopFrom` and
 // `loopTo` (frames) are where playback jumps from and to.
 struct Rendered {
@@ -23,9 +25,6 @@ struct Rendered {
   int64_t loopFrom = 0, loopTo = 0;
 };
 Rendered renderSong(const Song& song, const std::string& soundfont);
-
-// Scales to a common loudness with the peaks held under full scale.
-void normalise(Audio& audio, double targetRms, double peakLimit);
 
 // An Ogg Vorbis file with the loop header in front.
 std::vector<uint8_t> encodeMusic(const Rendered& music, float quality);

@@ -35,6 +35,8 @@ struct Instrument {
   int pan = 64;
   int reverb = 40;
   int chorus = 0;
+  // The General MIDI drum kits lie in bank 128, played on channel 9.
+  int bank() const { return channel == 9 ? 128 : 0; }
 };
 
 struct Song {
