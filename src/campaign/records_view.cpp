@@ -41,10 +41,19 @@ constexpr CounterPlace kCounterPlaces[] = {
 constexpr int kJobX[] = {85, 170, 255, 0, 85, 170, 255};
 constexpr int kJobY[] = {424, 424, 424, 446, 446, 446, 446};
 
+// The first is translated with its own context: the title's はじめから is "New Game".
 constexpr const char* kUnlockConditions[] = {
-    N_("はじめから"),        N_("召喚回数150回以上"),           N_("HP回復量500以上"),      N_("戦闘回数100回以上"),
-    N_("3ターン以内に勝利"), N_("同時に4キャラ以上死亡させる"), N_("最大ダメージ200突破"),  N_("★を100個以上"),
-    N_("BP500以上"),         N_("全ての職業で全クリ"),          N_("レベル32以下で全クリ"),
+    "はじめから",
+    N_("召喚回数150回以上"),
+    N_("HP回復量500以上"),
+    N_("戦闘回数100回以上"),
+    N_("3ターン以内に勝利"),
+    N_("同時に4キャラ以上死亡させる"),
+    N_("最大ダメージ200突破"),
+    N_("★を100個以上"),
+    N_("BP500以上"),
+    N_("全ての職業で全クリ"),
+    N_("レベル32以下で全クリ"),
 };
 
 constexpr int kLastCreature = 103;
@@ -85,7 +94,7 @@ RecordsView recordsView(const Tdeta& d) {
     row.character = c;
     row.unlocked = d.charOpen[c] != 0;
     if (row.unlocked) row.name = tr(d.creatures[masterEntry(c, 0)].Name);
-    row.condition = tr(kUnlockConditions[c]);
+    row.condition = c == 0 ? trc("unlock condition", "はじめから") : tr(kUnlockConditions[c]);
     view.characters.push_back(std::move(row));
   }
   return view;

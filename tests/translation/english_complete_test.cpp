@@ -89,10 +89,10 @@ std::vector<lab::ShownText> potKeys(const std::string& pot) {
 
 // Every text marked in the code (tr, trf, trc, N_), as xgettext finds it.
 std::vector<lab::ShownText> markedTexts() {
-  const std::string command = std::string(SORVANE_XGETTEXT) +
+  const std::string command = std::string("cd '") + SORVANE_SOURCE_DIR + "' && " + SORVANE_XGETTEXT +
                               " --qt --language=C++ --from-code=UTF-8 --keyword= --keyword=tr --keyword=trf:1"
-                              " --keyword=trc:1c,2 --keyword=N_ --no-wrap --add-location=file -o - $(find '" +
-                              SORVANE_SOURCE_DIR + "src' -name '*.cpp' -o -name '*.h' | LC_ALL=C sort) 2>/dev/null";
+                              " --keyword=trc:1c,2 --keyword=N_ --no-wrap --add-location=file -o -"
+                              " $(find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort) 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {};
   std::string pot;

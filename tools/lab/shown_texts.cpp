@@ -10,6 +10,7 @@
 #include "data/terrain.h"
 #include "data/types.h"
 #include "data/unit.h"
+#include "story/characters.h"
 #include "story/english_page.h"
 #include "story/scene_numbers.h"
 #include "story/scene_variants.h"
@@ -70,8 +71,9 @@ std::vector<ShownText> catalogueTexts(const Tdeta& d) {
   for (std::size_t i = 0; i < kJobNames.size(); ++i) {
     list.add(kJobNames[i].name, at("job", i));
     list.add(kJobNames[i].listed, at("job", i));
-    list.add(kJobShortNames[i], at("job", i));
   }
+  for (std::size_t i = 0; i < story::StoryCharacters().size(); ++i)
+    list.add(story::StoryCharacters()[i].name, at("story character", i));
   for (std::size_t i = 0; i < kSummonMethodNames.size(); ++i) list.add(kSummonMethodNames[i], at("summoning", i));
   for (std::size_t i = 0; i < kWeatherNames.size(); ++i) list.add(kWeatherNames[i], at("weather", i));
   for (std::size_t i = 0; i < kStatusNames.size(); ++i) list.add(kStatusNames[i], at("status", i));
