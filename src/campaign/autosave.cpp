@@ -2,6 +2,7 @@
 
 #include "campaign/progress_file.h"
 #include "campaign/settings.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -17,7 +18,7 @@ void writeAutosave(Tsyori& state, Campaign& campaign, const UserFolders& folders
 SlotLoad loadAutosave(Tsyori& state, Campaign& campaign, const UserFolders& folders) {
   const auto path = autosaveFile(folders);
   const std::optional<std::string> bytes = readUserFile(path);
-  if (!bytes) throw UserFileError("自動セーブがありません");
+  if (!bytes) throw UserFileError(tr("自動セーブがありません"));
   const std::vector<std::string> lines = fileLines(*bytes);
   if (lines.size() < kSlotLines) throw UserFileError(path.string() + " is too short for a save");
   return takeOverSlot(lines, state, campaign, folders);

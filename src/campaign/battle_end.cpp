@@ -7,6 +7,7 @@
 #include "campaign/campaign.h"
 #include "campaign/flow.h"
 #include "campaign/rewards.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -60,7 +61,7 @@ AfterBattle Campaign::BMend(Battle& b) {
   bp += deadEnemies;
   BP = BP > kMaxBP - bp ? kMaxBP : BP + bp;
   b.view->SE(Sound::Open);
-  report += std::to_string(bp) + "のBPを得ました。";
+  report += trf("%1のBPを得ました。", bp);
   if (bp > 0) {
     b.view->message(report);
     b.view->SE(Sound::Confirm);
@@ -73,7 +74,7 @@ AfterBattle Campaign::BMend(Battle& b) {
   bool retry = false;
   if (flow::asksRetry(b.battleResult)) {
     b.view->SE(Sound::Open);
-    retry = b.view->question("もう一度挑戦しますか？");
+    retry = b.view->question(tr(flow::kRetryQuestion));
     b.view->SE(retry ? Sound::Confirm : Sound::Cancel);
   }
   const AfterBattle next = flow::whatFollows(b.battleResult, b.s.storyBattle == 1, b.s.storyStage, retry);

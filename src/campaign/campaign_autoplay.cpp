@@ -10,6 +10,7 @@
 #include "campaign/flow.h"
 #include "campaign/preparation.h"
 #include "data/stages/stage_definition.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -17,13 +18,12 @@ namespace {
 
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
 constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
-const char* const kRetryQuestion = "もう一度挑戦しますか？";
 
 // Answers every question yes, but the retry question only while retries are left.
 class AutoAnswers : public Presenter {
  public:
   bool retryAllowed = false;
-  bool question(const std::string& text) override { return text != kRetryQuestion || retryAllowed; }
+  bool question(const std::string& text) override { return text != tr(flow::kRetryQuestion) || retryAllowed; }
 };
 
 i32 growth(const Tcst& e) { return e.HPg + e.Atkg + e.Defg + e.Magg; }

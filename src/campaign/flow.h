@@ -11,6 +11,7 @@
 #pragma once
 
 #include "campaign/campaign.h"
+#include "text/translate.h"
 
 namespace sorvane::flow {
 
@@ -18,8 +19,11 @@ inline constexpr i32 kLastCampaignStage = 14;
 inline constexpr i32 kFirstExtraStage = 50;
 inline constexpr i32 kLastExtraStage = 69;
 
+// Asked after a battle that was not won.
+inline constexpr const char* kRetryQuestion = N_("もう一度挑戦しますか？");
+
 // `storyStage` is the stage the battle was fought on; `retry` the answer to
-// "もう一度挑戦しますか？" (asked only after a battle that was not won).
+// the retry question (asked only after a battle that was not won).
 AfterBattle whatFollows(i32 battleResult, bool storyBattle, i32 storyStage, bool retry);
 
 // Whether the player is asked to retry after this result.

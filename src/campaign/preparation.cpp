@@ -5,6 +5,7 @@
 #include "campaign/flow.h"
 #include "campaign/scenes.h"
 #include "data/stages/stage_definition.h"
+#include "text/translate.h"
 
 namespace sorvane::prep {
 
@@ -68,15 +69,14 @@ Result Preparation::acquire(i32 type) {
   if (d.defeated[type] == 0) return Result::refused(d.creatures[type].Name + " has not been defeated yet");
   Tcst& entry = d.creatures[type];
   const i32 price = acquirePrice(entry);
-  const std::string priceText = std::to_string(price);
   screen_.SE(Sound::Open);
   if (c_.BP < price) {
-    const std::string text = "[" + entry.Name + "]を取得するには[" + priceText + "]のBPが必要です。";
+    const std::string text = trf("[%1]を取得するには[%2]のBPが必要です。", tr(entry.Name), price);
     screen_.message(text);
     screen_.SE(Sound::Cancel);
     return Result::refused(text);
   }
-  if (!ask("BPを[" + priceText + "]消費して[" + entry.Name + "]を取得します。")) return Result::cancelled();
+  if (!ask(trf("BPを[%1]消費して[%2]を取得します。", price, tr(entry.Name)))) return Result::cancelled();
   c_.BP -= price;
   d.acquired[type] = 1;
   entry.Lv = d.creatures[d.k[kPlayerMaster].Type].Lv;
@@ -120,12 +120,12 @@ Result Preparation::learnSkill(i32 entryNo, int row) {
   if (entry.SkL.at(row) != 0) return Result::refused(entry.Name + " already knows " + skill.Name);
   const bool master = entryNo >= kFirstMaster;
   if (!master && learnedSkills(entry) >= kCreatureSkillLimit)
-    return refuse("クリーチャーが覚えられる技は5つまでです。");
-  if (master && learnedSkills(entry) >= kMasterSkillLimit) return refuse("マスターが覚えられる技は8つまでです。");
+    return refuse(tr("クリーチャーが覚えられる技は5つまでです。"));
+  if (master && learnedSkills(entry) >= kMasterSkillLimit) return refuse(tr("マスターが覚えられる技は8つまでです。"));
   const i32 price = skill.Cost;
-  if (c_.BP < price) return refuse("BPが足りません。");
+  if (c_.BP < price) return refuse(tr("BPが足りません。"));
   screen_.SE(Sound::Open);
-  if (!ask("[" + entry.Name + "]がBPを[" + std::to_string(price) + "]消費して[" + skill.Name + "]を覚えます。"))
+  if (!ask(trf("[%1]がBPを[%2]消費して[%3]を覚えます。", tr(entry.Name), price, tr(skill.Name))))
     return Result::cancelled();
   c_.BP -= price;
   setListValue(entry.SkL, std::size_t(row), byte{1});
@@ -143,7 +143,7 @@ Result Preparation::forgetSkill(i32 entryNo, int row) {
   const Twst& skill = d.skills[entry.Sk[row]];
   if (entry.SkL.at(row) == 0) return Result::refused(entry.Name + " does not know " + skill.Name);
   screen_.SE(Sound::Open);
-  if (!ask("[" + entry.Name + "]が[" + skill.Name + "]を忘れます。")) return Result::cancelled();
+  if (!ask(trf("[%1]が[%2]を忘れます。", tr(entry.Name), tr(skill.Name)))) return Result::cancelled();
   setListValue(entry.SkL, std::size_t(row), byte{0});  // no BP comes back
   screen_.SE(Sound::Confirm);
   return Result::ok();
@@ -160,15 +160,15 @@ Result Preparation::toggleAbility(i32 entryNo, int row) {
   switch (entry.AbL[row]) {
     case Learned:
       screen_.SE(Sound::Open);
-      if (!ask(name + "を忘れます。")) return Result::cancelled();
+      if (!ask(trf("%1を忘れます。", tr(name)))) return Result::cancelled();
       setListValue(entry.AbL, std::size_t(row), i32{Learnable});
       screen_.SE(Sound::Confirm);
       return Result::ok();
     case Learnable:
-      if (heldAbilities(entry) >= kAbilityLimit) return refuse("マスターが覚えられる特殊能力は2つまでです。");
-      if (c_.BP < kAbilityPrice) return refuse("BPが足りません。");
+      if (heldAbilities(entry) >= kAbilityLimit) return refuse(tr("マスターが覚えられる特殊能力は2つまでです。"));
+      if (c_.BP < kAbilityPrice) return refuse(tr("BPが足りません。"));
       screen_.SE(Sound::Open);
-      if (!ask("BPを5消費して" + name + "を覚えます。")) return Result::cancelled();
+      if (!ask(trf("BPを%1消費して%2を覚えます。", kAbilityPrice, tr(name)))) return Result::cancelled();
       c_.BP -= kAbilityPrice;
       setListValue(entry.AbL, std::size_t(row), i32{Learned});
       screen_.SE(Sound::Success);
@@ -235,7 +235,7 @@ Result Preparation::enterExtraStages() {
   for (byte j : open) any = any || j != 0;
   if (!any) return Result::refused("the extra stages open once the campaign has been cleared");
   screen_.SE(Sound::Open);
-  if (!ask("うらめんに入ります。よろしいですか？")) return Result::cancelled();
+  if (!ask(tr("うらめんに入ります。よろしいですか？"))) return Result::cancelled();
   screen_.SE(Sound::Success);
   UUU(s_, c_);
   screen_.BGM(Music::preparation());
@@ -246,7 +246,7 @@ Result Preparation::enterExtraStages() {
 Result Preparation::nextStage(Battle& b) {
   if (!stages::FindStoryStage(s_.storyStage)) return Result::refused("no story stage " + std::to_string(s_.storyStage));
   screen_.SE(Sound::Open);
-  if (!ask("次のステージに進みます。よろしいですか？")) return Result::cancelled();
+  if (!ask(tr("次のステージに進みます。よろしいですか？"))) return Result::cancelled();
   screen_.BGM(Music::stop());
   screen_.SE(Sound::Confirm);
   s_.storyBattle = 1;
@@ -260,7 +260,7 @@ Result Preparation::freeBattle(Battle& b, i32 stageNo) {
   if (stageNo != -1 && (stageNo < 100 || !stages::FindParty(stageNo / 100, stageNo % 100)))
     return Result::refused("no free-battle party " + std::to_string(stageNo));
   screen_.SE(Sound::Open);
-  if (!ask("[フリーバトル]に入ります。よろしいですか？")) return Result::cancelled();
+  if (!ask(tr("[フリーバトル]に入ります。よろしいですか？"))) return Result::cancelled();
   screen_.BGM(Music::stop());
   screen_.SE(Sound::Confirm);
   s_.storyBattle = 0;

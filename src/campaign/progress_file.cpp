@@ -5,6 +5,7 @@
 
 #include "campaign/formations.h"
 #include "campaign/padded_fields.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -301,10 +302,10 @@ ProgressLoad rcload(Tsyori& state, Campaign& campaign, const UserFolders& folder
       values = fromCopy.values;
       writeUserFileAtomically(main, *copy);
       result.outcome = ProgressLoad::Outcome::RestoredFromBackup;
-      result.message += "\n進行データが壊れていたため、控えから復元しました。";
+      result.message += std::string("\n") + tr("進行データが壊れていたため、控えから復元しました。");
     } else {
       result.outcome = ProgressLoad::Outcome::Cleared;
-      result.message += "\n進行データが壊れていて、控えもありませんでした。";
+      result.message += std::string("\n") + tr("進行データが壊れていて、控えもありませんでした。");
     }
   }
   applyProgress(values, state, campaign);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/saturating.h"
+#include "text/translate.h"
 
 namespace sorvane::rewards {
 
@@ -58,19 +59,19 @@ i32 masterCatalogueLevel(const Battle& b) {
 }
 
 const CharacterUnlock kCharacterUnlocks[] = {
-    {1, "ルエリア", [](const Battle& b, const Campaign&) { return b.d.records.recSummons > 149; }},
-    {2, "リリィ", [](const Battle& b, const Campaign&) { return b.d.records.recHealed > 499; }},
-    {3, "エンジュ", [](const Battle& b, const Campaign&) { return b.d.records.recBattles > 99; }},
-    {4, "シレネ", [](const Battle& b, const Campaign&) { return b.turn < 4; }},
-    {5, "ミレット", [](const Battle& b, const Campaign&) { return b.d.records.recMaxKills > 3; }},
-    {6, "カシア", [](const Battle& b, const Campaign&) { return b.d.records.recMaxDamage > 199; }},
-    {7, "アヤメ", [](const Battle& b, const Campaign&) { return collectionCount(b.d) > 99; }},
-    {8, "カエデ", [](const Battle&, const Campaign& c) { return c.BP > 499; }},
-    {9, "チーゼル",
+    {1, N_("ルエリア"), [](const Battle& b, const Campaign&) { return b.d.records.recSummons > 149; }},
+    {2, N_("リリィ"), [](const Battle& b, const Campaign&) { return b.d.records.recHealed > 499; }},
+    {3, N_("エンジュ"), [](const Battle& b, const Campaign&) { return b.d.records.recBattles > 99; }},
+    {4, N_("シレネ"), [](const Battle& b, const Campaign&) { return b.turn < 4; }},
+    {5, N_("ミレット"), [](const Battle& b, const Campaign&) { return b.d.records.recMaxKills > 3; }},
+    {6, N_("カシア"), [](const Battle& b, const Campaign&) { return b.d.records.recMaxDamage > 199; }},
+    {7, N_("アヤメ"), [](const Battle& b, const Campaign&) { return collectionCount(b.d) > 99; }},
+    {8, N_("カエデ"), [](const Battle&, const Campaign& c) { return c.BP > 499; }},
+    {9, N_("チーゼル"),
      [](const Battle& b, const Campaign&) {
        return std::all_of(b.d.jobOpen.begin(), b.d.jobOpen.end(), [](byte open) { return open != 0; });
      }},
-    {10, "ｱﾘｽ_ｴﾈﾙｹﾞｲｱ",
+    {10, N_("ｱﾘｽ_ｴﾈﾙｹﾞｲｱ"),
      [](const Battle& b, const Campaign&) {
        return isStoryBattleOf(b, kLastCampaignStage) && masterCatalogueLevel(b) < 33;
      }},
@@ -128,12 +129,11 @@ std::string payExperience(Battle& b, i32 enemyLevel, i32 deadEnemies) {
     }
     x += 5 * deadEnemies;
     addClamped(c.Exp, x);
-    report += u.N.str() + "は" + std::to_string(x) + "の経験値を得ました。\n";
+    report += trf("%1は%2の経験値を得ました。", tr(u.N.str()), x) + "\n";
     // Experience past level 50 is cut off before the level-up is announced.
     if (c.Exp / 100 + c.Lv > kMaxLevel) c.Exp -= (c.Exp / 100 + c.Lv - kMaxLevel) * 100;
     if (c.Lv < kMaxLevel && c.Exp / 100 > 0)
-      report +=
-          u.N.str() + "はレベル[" + std::to_string(c.Lv) + "→" + std::to_string(c.Lv + c.Exp / 100) + "]アップ！\n";
+      report += trf("%1はレベル[%2→%3]アップ！", tr(u.N.str()), c.Lv, c.Lv + c.Exp / 100) + "\n";
     if (c.Lv > kMaxLevel - 1) c.Exp = 0;
     report += "\n";
   }
@@ -182,7 +182,7 @@ void capture(Battle& b) {
   if (p >= kCollectable) p = 0;
   if (p <= 0) return;
   b.view->SE(Sound::Success);
-  b.view->message("クリーチャー[" + d.creatures[p].Name + "]を取得しました！");
+  b.view->message(trf("クリーチャー[%1]を取得しました！", tr(d.creatures[p].Name)));
   b.view->SE(Sound::Confirm);
   d.acquired[p] = 1;
   d.creatures[p].Lv = std::clamp(d.k[kEnemyMaster].Lv, i32{10}, kMaxLevel);
@@ -192,7 +192,7 @@ void unlockCharacters(Battle& b, const Campaign& campaign) {
   for (const CharacterUnlock& unlock : kCharacterUnlocks) {
     if (b.d.charOpen[unlock.character] != 0 || !unlock.met(b, campaign)) continue;
     b.view->SE(Sound::Success);
-    b.view->message(std::string("マスターキャラ[") + unlock.name + "]の取得条件を満たしました！");
+    b.view->message(trf("マスターキャラ[%1]の取得条件を満たしました！", tr(unlock.name)));
     b.view->SE(Sound::Confirm);
     b.d.charOpen[unlock.character] = 1;
   }

@@ -5,6 +5,7 @@
 #include "campaign/padded_fields.h"
 #include "campaign/progress_file.h"
 #include "campaign/settings.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -237,7 +238,7 @@ void applySlot(const SlotData& data, Tsyori& state) {
 }
 
 std::string slotErrorMessage(int code) {
-  return "セーブデータに問題がありました。\n読み込みに失敗しました。\nエラー番号[" + std::to_string(code) + "]";
+  return trf("セーブデータに問題がありました。\n読み込みに失敗しました。\nエラー番号[%1]", code);
 }
 
 void saveSlot(int n, Tsyori& state, Campaign& campaign, const UserFolders& folders) {
@@ -268,7 +269,7 @@ SlotLoad loadSlot(int n, Tsyori& state, Campaign& campaign, const UserFolders& f
   if (n < 0 || n >= kSlotCount) throw UserFileError("save slots are 0..9");
   const auto path = folders.slotFile(n);
   std::optional<std::string> bytes = readUserFile(path);
-  if (!bytes) throw UserFileError("[" + std::to_string(n) + "] データがありません");
+  if (!bytes) throw UserFileError(trf("[%1] データがありません", n));
   std::vector<std::string> lines = fileLines(*bytes);
   if (lines.size() < kSlotLines)
     throw UserFileError(path.string() + " has " + std::to_string(lines.size()) + " lines; a save has " +
@@ -290,8 +291,8 @@ std::array<bool, kSlotCount> slotsPresent(const UserFolders& folders) {
 
 std::string slotStageLabel(i32 storedStage) {
   auto twoDigits = [](i32 v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  if (storedStage >= 0 && storedStage <= 14) return "   " + twoDigits(storedStage + 1) + "面  ";
-  if (storedStage >= 50 && storedStage <= 69) return "裏" + twoDigits(storedStage - 49) + "面  ";
+  if (storedStage >= 0 && storedStage <= 14) return "   " + trf("%1面", twoDigits(storedStage + 1)) + "  ";
+  if (storedStage >= 50 && storedStage <= 69) return trf("裏%1面", twoDigits(storedStage - 49)) + "  ";
   return std::string(11, ' ');
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/deta.h"
 #include "data/tables/creature_table.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -41,7 +42,7 @@ void setInnateAbilities(Tcst& entry, const std::vector<i32>& abilities) {
 
 Tcst makeEmptySlotEntry() {
   Tcst e;
-  e.Name = "無し";
+  e.Name = N_("無し");
   e.Elem = NoElement;
   setNoSkills(e);
   return e;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/translate.h"
+
 namespace sorvane {
 
 namespace {
@@ -52,7 +54,7 @@ const std::array<TerrainInfo, kTerrainCount> kTerrain = {{
 }};
 // clang-format on
 
-std::string damageCorrectionText(i32 code) { return "ダメージ修正" + std::to_string(kTerrain[code].damageTaken) + "%"; }
+std::string damageCorrectionText(i32 code) { return trf("ダメージ修正%1%", kTerrain[code].damageTaken); }
 
 Rgb terrainNameColour(i32 code) { return kElementColours[terrainElement(code)]; }
 

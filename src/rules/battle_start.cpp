@@ -2,12 +2,13 @@
 // the surrender button. What follows a result (the battle end) is run by the
 // caller at the top of the stack, never from inside a rule.
 #include "rules/battle.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
 void Battle::surrender() {
   view->SE(Sound::Open);
-  if (!view->question("降参しますか？")) {
+  if (!view->question(tr("降参しますか？"))) {
     view->SE(Sound::Cancel);
     return;
   }

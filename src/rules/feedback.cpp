@@ -7,6 +7,7 @@
 
 #include "data/saturating.h"
 #include "rules/battle.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -78,7 +79,7 @@ void Battle::KAnime(int u, CellAnim kind) {
     Tkst& v = d.k[u];
     switch (kind) {
       case CellAnim::Death:
-        LAnime(u, shown::Death, "死亡");
+        LAnime(u, shown::Death, N_("死亡"));
         view->KAnime(u, kind, x, y);
         deathRule(u, x, y);
         break;

@@ -9,6 +9,7 @@
 #include "data/terrain.h"
 #include "rules/battle.h"
 #include "rules/labels.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -22,12 +23,13 @@ struct Countdown {
   const char* name;
 };
 constexpr Countdown kAilmentCountdowns[] = {
-    {&Tkst::Frostbite, "凍傷"}, {&Tkst::Darkness, "暗闇"},     {&Tkst::Paralysis, "麻痺"},
-    {&Tkst::Flinch, "怯み"},    {&Tkst::Immobile, "移動不能"}, {&Tkst::SkillSeal, "技不能"},
+    {&Tkst::Frostbite, N_("凍傷")}, {&Tkst::Darkness, N_("暗闇")},     {&Tkst::Paralysis, N_("麻痺")},
+    {&Tkst::Flinch, N_("怯み")},    {&Tkst::Immobile, N_("移動不能")}, {&Tkst::SkillSeal, N_("技不能")},
 };
 constexpr Countdown kChangeCountdowns[] = {
-    {&Tkst::HPHeal, "HPヒール"},         {&Tkst::SPHeal, "SPヒール"},           {&Tkst::PhysShield, "物理シールド"},
-    {&Tkst::SpecShield, "特殊シールド"}, {&Tkst::StatusShield, "状態シールド"},
+    {&Tkst::HPHeal, N_("HPヒール")},           {&Tkst::SPHeal, N_("SPヒール")},
+    {&Tkst::PhysShield, N_("物理シールド")},   {&Tkst::SpecShield, N_("特殊シールド")},
+    {&Tkst::StatusShield, N_("状態シールド")},
 };
 // The ailments [眠り姫] clears when its holder falls asleep (all but sleep).
 constexpr i32 Tkst::*kBeautyClears[] = {
@@ -105,12 +107,12 @@ void endOfPhase(Battle& b, int u) {
     if (v.Kind == KindMaster) v.Sleep -= 2;
     const i32 r = b.s.Random(16);
     if (v.Sleep < r) {
-      b.LAnime(u, shown::Cured, "睡眠");
+      b.LAnime(u, shown::Cured, N_("睡眠"));
       v.Sleep = 0;
     }
   }
 
-  countDown(b, u, {&Tkst::Stone, "石化"}, shown::Cured);
+  countDown(b, u, {&Tkst::Stone, N_("石化")}, shown::Cured);
 
   if (v.Curse > 0) ++v.Curse;
   if (v.Curse > 3) {
@@ -118,8 +120,8 @@ void endOfPhase(Battle& b, int u) {
     if (v.State != OnField) return;  // nothing more ends for a unit that is gone
   }
 
-  countDown(b, u, {&Tkst::SummonSeal, "封魔"}, shown::Cured);
-  countDown(b, u, {&Tkst::Parasite, "寄生"}, shown::Cured);
+  countDown(b, u, {&Tkst::SummonSeal, N_("封魔")}, shown::Cured);
+  countDown(b, u, {&Tkst::Parasite, N_("寄生")}, shown::Cured);
 
   for (const Countdown& c : kChangeCountdowns) countDown(b, u, c, shown::Lost);
 
@@ -231,7 +233,7 @@ void startOfPhase(Battle& b, bool firstPhase) {
     }
 
     if (v.Parasite > 0) {
-      b.LAnime(u, shown::Inflicted, "寄生");
+      b.LAnime(u, shown::Inflicted, N_("寄生"));
       v.AtkB -= 5;
       v.DefB -= 5;
       v.MagB -= 5;
@@ -261,9 +263,9 @@ void startOfPhase(Battle& b, bool firstPhase) {
     if (b.has(v, ability::WardCircle)) {
       switch (s.Random(4)) {
         // clang-format off
-        case 0: v.PhysShield = 2; b.LAnime(u, shown::Gained, "物理シールド"); break;
-        case 1: v.SpecShield = 2; b.LAnime(u, shown::Gained, "特殊シールド"); break;
-        case 2: v.StatusShield = 2; b.LAnime(u, shown::Gained, "状態シールド"); break;
+        case 0: v.PhysShield = 2; b.LAnime(u, shown::Gained, N_("物理シールド")); break;
+        case 1: v.SpecShield = 2; b.LAnime(u, shown::Gained, N_("特殊シールド")); break;
+        case 2: v.StatusShield = 2; b.LAnime(u, shown::Gained, N_("状態シールド")); break;
         // clang-format on
         default: break;
       }
@@ -340,8 +342,8 @@ void Battle::Tchange() {
     view->skillPanel(0);
 
     if (turn == 0) {
-      if (s.storyBattle == 1) DLAnime({BannerKind::Stage, "ステージ"}, 800);
-      if (s.winCondition > 0) DLAnime({BannerKind::WinCondition, "勝利条件"}, 1200);
+      if (s.storyBattle == 1) DLAnime({BannerKind::Stage, N_("ステージ")}, 800);
+      if (s.winCondition > 0) DLAnime({BannerKind::WinCondition, N_("勝利条件")}, 1200);
       for (int u = 0; u <= s.lastUnit; ++u)
         if (d.k[u].State == OnField) abilitySK(u);
     }

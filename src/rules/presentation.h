@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/types.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -78,7 +79,8 @@ struct Banner {
 
   static Banner result(i32 battleResult);  // Won, Lost, Draw, Surrendered
   static Banner phase(i32 team) {
-    return team == 1 ? Banner{BannerKind::PlayerPhase, "自フェイズ"} : Banner{BannerKind::EnemyPhase, "敵フェイズ"};
+    return team == 1 ? Banner{BannerKind::PlayerPhase, N_("自フェイズ")}
+                     : Banner{BannerKind::EnemyPhase, N_("敵フェイズ")};
   }
   bool endsBattle() const {
     return kind == BannerKind::Win || kind == BannerKind::Lose || kind == BannerKind::Draw || kind == BannerKind::Give;

@@ -1,5 +1,7 @@
 #include "rules/recording_presenter.h"
 
+#include "text/translate.h"
+
 namespace sorvane {
 
 std::string floatingLine(int u, i32 value, std::string_view text) {
@@ -9,7 +11,7 @@ std::string floatingLine(int u, i32 value, std::string_view text) {
 }
 
 void RecordingPresenter::LAnime(int u, const FloatingText& f, int, int) {
-  calls.push_back(floatingLine(u, f.code, f.text));
+  calls.push_back(floatingLine(u, f.code, tr(f.text)));  // the keys, as the language shows them
 }
 
 void RecordingPresenter::KAnime(int u, CellAnim kind, int, int) {
@@ -17,7 +19,7 @@ void RecordingPresenter::KAnime(int u, CellAnim kind, int, int) {
 }
 
 void RecordingPresenter::DLAnime(const Banner& banner, int ms) {
-  calls.push_back("DLAnime " + banner.text + " " + std::to_string(ms));
+  calls.push_back("DLAnime " + tr(banner.text) + " " + std::to_string(ms));
 }
 
 bool RecordingPresenter::question(const std::string& text) {

@@ -14,7 +14,9 @@
 #include "data/saturating.h"
 #include "data/tables/skill_rows.h"
 #include "rules/battle.h"
+#include "rules/labels.h"
 #include "rules/show.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -53,17 +55,17 @@ struct StatColumn {
 };
 
 constexpr StatColumn kTargetStats[] = {
-    {&Twst::TgtAtkV, &Twst::TgtAtkC, &Tkst::AtkB, &Tkst::Atk, "攻撃力"},
-    {&Twst::TgtDefV, &Twst::TgtDefC, &Tkst::DefB, &Tkst::Def, "防御力"},
-    {&Twst::TgtMagV, &Twst::TgtMagC, &Tkst::MagB, &Tkst::Mag, "魔力"},
-    {&Twst::TgtMovV, &Twst::TgtMovC, &Tkst::MovB, nullptr, "移動"},
+    {&Twst::TgtAtkV, &Twst::TgtAtkC, &Tkst::AtkB, &Tkst::Atk, N_("攻撃力")},
+    {&Twst::TgtDefV, &Twst::TgtDefC, &Tkst::DefB, &Tkst::Def, N_("防御力")},
+    {&Twst::TgtMagV, &Twst::TgtMagC, &Tkst::MagB, &Tkst::Mag, N_("魔力")},
+    {&Twst::TgtMovV, &Twst::TgtMovC, &Tkst::MovB, nullptr, N_("移動")},
 };
 
 constexpr StatColumn kSelfStats[] = {
-    {&Twst::SelfAtkV, &Twst::SelfAtkC, &Tkst::AtkB, &Tkst::Atk, "攻撃力"},
-    {&Twst::SelfDefV, &Twst::SelfDefC, &Tkst::DefB, &Tkst::Def, "防御力"},
-    {&Twst::SelfMagV, &Twst::SelfMagC, &Tkst::MagB, &Tkst::Mag, "魔力"},
-    {&Twst::SelfMovV, &Twst::SelfMovC, &Tkst::MovB, nullptr, "移動"},
+    {&Twst::SelfAtkV, &Twst::SelfAtkC, &Tkst::AtkB, &Tkst::Atk, N_("攻撃力")},
+    {&Twst::SelfDefV, &Twst::SelfDefC, &Tkst::DefB, &Tkst::Def, N_("防御力")},
+    {&Twst::SelfMagV, &Twst::SelfMagC, &Tkst::MagB, &Tkst::Mag, N_("魔力")},
+    {&Twst::SelfMovV, &Twst::SelfMovC, &Tkst::MovB, nullptr, N_("移動")},
 };
 
 // The buffs and the healing resistance, as kinds 9 and 28 name them.
@@ -73,9 +75,9 @@ struct BuffField {
 };
 
 constexpr BuffField kBuffs[] = {
-    {&Tkst::AtkB, "攻撃力変化"}, {&Tkst::DefB, "防御力変化"},          {&Tkst::MagB, "魔力変化"},
-    {&Tkst::MovB, "移動変化"},   {&Tkst::CritB, "ｸﾘﾃｨｶﾙ率変化"},       {&Tkst::HitB, "命中率変化"},
-    {&Tkst::EvaB, "回避率変化"}, {&Tkst::ProcB, "追加効果発動率変化"}, {&Tkst::HealRes, "回復耐性変化"},
+    {&Tkst::AtkB, N_("攻撃力変化")}, {&Tkst::DefB, N_("防御力変化")},          {&Tkst::MagB, N_("魔力変化")},
+    {&Tkst::MovB, N_("移動変化")},   {&Tkst::CritB, N_("ｸﾘﾃｨｶﾙ率変化")},       {&Tkst::HitB, N_("命中率変化")},
+    {&Tkst::EvaB, N_("回避率変化")}, {&Tkst::ProcB, N_("追加効果発動率変化")}, {&Tkst::HealRes, N_("回復耐性変化")},
 };
 
 // The ailments that counter abilities inflict on the user.
@@ -199,13 +201,13 @@ void Battle::skillA_s1_t_MX(int e) {
       continue;
     }
     if (i == fx::Curse && t.Kind == KindMaster) {
-      show(*this, curTarget, shown::Ability, "呪い無効");
+      show(*this, curTarget, shown::Ability, N_("呪い無効"));
       continue;
     }
     if (has(t, ability::Destiny) && chance < 100) continue;
     if (t.StatusShield > 0) {
       t.StatusShield = 0;
-      show(*this, curTarget, shown::Lost, "状態シールド");
+      show(*this, curTarget, shown::Lost, N_("状態シールド"));
       continue;
     }
     // A curse counts its turns: a cursed unit is not cursed afresh.
@@ -351,10 +353,10 @@ void Battle::skillSpecialEffects() {
       }
       switch (p) {
         // clang-format off
-        case 1: t.HitB += 10; show(*this, target, 10, "命中率"); break;
-        case 2: t.EvaB += 5; show(*this, target, 5, "回避率"); break;
-        case 3: t.ProcB += 15; show(*this, target, 15, "追加効果発動率"); break;
-        case 4: t.CritB += 15; show(*this, target, 15, "ｸﾘﾃｨｶﾙ率"); break;
+        case 1: t.HitB += 10; show(*this, target, 10, N_("命中率")); break;
+        case 2: t.EvaB += 5; show(*this, target, 5, N_("回避率")); break;
+        case 3: t.ProcB += 15; show(*this, target, 15, N_("追加効果発動率")); break;
+        case 4: t.CritB += 15; show(*this, target, 15, N_("ｸﾘﾃｨｶﾙ率")); break;
         // clang-format on
         default: break;
       }
@@ -371,7 +373,7 @@ void Battle::skillSpecialEffects() {
       ++t.MoveN;
       ++t.SkillN;
       ++t.SummonN;
-      show(*this, target, 1, "行動可能回数");
+      show(*this, target, 1, N_("行動可能回数"));
       break;
     case fx::SpChange:
       show(*this, target, p, "SP");
@@ -386,7 +388,7 @@ void Battle::skillSpecialEffects() {
       }
       break;
     case fx::SummonTime:
-      show(*this, target, p, "召喚時間");
+      show(*this, target, p, N_("召喚時間"));
       t.SumT = std::max(0, t.SumT + p);
       if (t.State == BeingSummoned) {
         t.SumTC += p;
@@ -407,9 +409,9 @@ void Battle::skillSpecialEffects() {
       }
       const i32 gain = user.Lv / 2;
       // clang-format off
-      if (p == 1) { t.Atk += gain; show(*this, target, gain, "攻撃力"); }
-      if (p == 2) { t.Def += gain; show(*this, target, gain, "防御力"); }
-      if (p == 3) { t.Mag += gain; show(*this, target, gain, "魔力"); }
+      if (p == 1) { t.Atk += gain; show(*this, target, gain, N_("攻撃力")); }
+      if (p == 2) { t.Def += gain; show(*this, target, gain, N_("防御力")); }
+      if (p == 3) { t.Mag += gain; show(*this, target, gain, N_("魔力")); }
       // clang-format on
       break;
     }
@@ -476,7 +478,7 @@ void Battle::skillSpecialEffects() {
       if (t.Kind == KindMaster) {
         show(*this, target, shown::Miss, "");
       } else {
-        show(*this, curUser, shown::Ability, "特殊能力交換");
+        show(*this, curUser, shown::Ability, N_("特殊能力交換"));
         std::swap(user.TN, t.TN);
         std::swap(user.TNS, t.TNS);
         std::swap(user.TU, t.TU);
@@ -698,7 +700,7 @@ void Battle::skillA_s4() {
   s.weather = p;
   if (s.simulating) return;
   view->weatherLabel();
-  DLAnime({BannerKind::Weather, "天気:" + std::string(kWeatherNames[p])}, 700);
+  DLAnime({BannerKind::Weather, std::string(weatherLabelText(p))}, 700);
 }
 
 void Battle::skillA_s6() {

@@ -14,6 +14,7 @@
 #include "data/terrain.h"
 #include "rules/battle.h"
 #include "rules/show.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -78,7 +79,7 @@ void Battle::skillA() {
   {
     Tkst& u = d.k[user];
     if (u.Paralysis >= 1 && !s.simulating && s.Random(100) < 30) {
-      LAnime(user, shown::Inflicted, "麻痺");
+      LAnime(user, shown::Inflicted, N_("麻痺"));
       --u.SkillN;
       if (u.Flinch > 0 && u.MoveN > 0) --u.MoveN;
       view->unitPanel(user);
@@ -243,7 +244,7 @@ void Battle::skillA_s1_t() {
   const Tkst& t = d.kw[target];
 
   if (t.Spirit > 0 && sk.Special == fx::Phys) {
-    show(*this, target, shown::Ability, "物理無効");
+    show(*this, target, shown::Ability, N_("物理無効"));
     return;
   }
 
@@ -269,7 +270,7 @@ void Battle::skillA_s1_t() {
         if (s.areaPath[x][y].empty() || j < 0) continue;
         if (d.kw[j].Team == user.Team && d.kw[j].Type == familiar::Decoy) {
           ++hits;
-          show(*this, j, 1, "攻撃回数");
+          show(*this, j, 1, N_("攻撃回数"));
         }
       }
   }
@@ -349,12 +350,12 @@ void Battle::skillA_s1_t_MD(int e) {
 
   if (sk.Special == fx::Phys && t.PhysShield > 0) {
     t.PhysShield = 0;
-    show(*this, curTarget, shown::Lost, "物理シールド");
+    show(*this, curTarget, shown::Lost, N_("物理シールド"));
     return;
   }
   if (sk.Special == fx::Spcl && t.SpecShield > 0) {
     t.SpecShield = 0;
-    show(*this, curTarget, shown::Lost, "特殊シールド");
+    show(*this, curTarget, shown::Lost, N_("特殊シールド"));
     return;
   }
 
@@ -411,8 +412,8 @@ void Battle::skillA_s1_t_MD(int e) {
         mult = 100;
         if (first) showAbility(*this, j, kFixerBase + skillElem);
       }
-  if (first && mult == 70) show(*this, curTarget, shown::ElementNote, "抵抗属性");
-  if (first && mult == 160) show(*this, curTarget, shown::ElementNote, "弱点属性");
+  if (first && mult == 70) show(*this, curTarget, shown::ElementNote, N_("抵抗属性"));
+  if (first && mult == 160) show(*this, curTarget, shown::ElementNote, N_("弱点属性"));
 
   // A master is shielded by its own units on the field.
   if (t.Kind == KindMaster)
@@ -442,7 +443,7 @@ void Battle::skillA_s1_t_MD(int e) {
   t.HP -= damage;
   if (t.HP > t.HPMax) t.HP = t.HPMax;
   if (t.Sleep > 0 && damage > 0) {
-    show(*this, curTarget, shown::Cured, "睡眠");
+    show(*this, curTarget, shown::Cured, N_("睡眠"));
     t.Sleep = 0;
   }
 
@@ -483,19 +484,19 @@ void Battle::skillA_s1_t_MD(int e) {
       showAbility(*this, curUser, resist);
     } else if (user.StatusShield > 0) {
       user.StatusShield = 0;
-      show(*this, curUser, shown::Lost, "状態シールド");
+      show(*this, curUser, shown::Lost, N_("状態シールド"));
       if (user.SkillSeal < 3) {
         user.SkillSeal = 3;
-        show(*this, curUser, shown::Inflicted, "技不能");
+        show(*this, curUser, shown::Inflicted, N_("技不能"));
       }
     } else {
       if (user.Immobile < 3) {
         user.Immobile = 3;
-        show(*this, curUser, shown::Inflicted, "移動不能");
+        show(*this, curUser, shown::Inflicted, N_("移動不能"));
       }
       if (user.SkillSeal < 3) {
         user.SkillSeal = 3;
-        show(*this, curUser, shown::Inflicted, "技不能");
+        show(*this, curUser, shown::Inflicted, N_("技不能"));
       }
     }
   }
@@ -503,8 +504,8 @@ void Battle::skillA_s1_t_MD(int e) {
   if (sk.Effect == fx::FollowUp) {
     ++user.MoveN;
     ++user.SkillN;
-    show(*this, curUser, 1, "移動可能回数");
-    show(*this, curUser, 1, "技可能回数");
+    show(*this, curUser, 1, N_("移動可能回数"));
+    show(*this, curUser, 1, N_("技可能回数"));
   }
 
   // [追撃]: a master's units next to its victim strike a quarter of what is left.

@@ -4,7 +4,9 @@
 
 #include "story/characters.h"
 #include "story/cues.h"
+#include "story/english_page.h"
 #include "text/cp932.h"
+#include "text/translate.h"
 
 namespace sorvane::story {
 namespace {
@@ -45,6 +47,41 @@ constexpr int kWindowAlpha = 220, kBacklogWindowAlpha = 160;
 
 int pageBytes(const StoryPage& page) {
   return static_cast<int>(page.lines[0].size() + page.lines[1].size() + page.lines[2].size());
+}
+
+// Typing runs in Shift-JIS bytes, two to a Japanese character. An English
+// letter takes as long as a Japanese character, so English types at the same
+// pace in characters.
+int typingCost(const StoryPage& page) { return page.english ? 2 : 1; }
+int pageTyping(const StoryPage& page) { return pageBytes(page) * typingCost(page); }
+
+// UTF-8 to the page's Shift-JIS; a character Shift-JIS lacks becomes "?".
+std::string pageText(std::string_view utf8) {
+  try {
+    return text::toCp932(utf8);
+  } catch (const text::EncodingError&) {
+  }
+  std::string out;
+  for (unsigned char c : utf8) {
+    if (c < 0x80) out += static_cast<char>(c);
+    else if ((c & 0xC0) != 0x80) out += '?';
+  }
+  return out;
+}
+
+// In English, the page's text and speaker are replaced by their translation,
+// the text wrapped into the window's three lines. A page without one stays Japanese.
+void translatePage(StoryPage& page, int textLines) {
+  if (currentLanguage() != Language::English) return;
+  if (!page.speaker.empty()) page.speaker = pageText(tr(display(page.speaker)));
+  std::vector<std::string> japanese;
+  for (int k = 0; k < textLines; ++k) japanese.push_back(display(page.lines[k]));
+  const std::string key = pageKey(japanese);
+  const std::string english = tr(key);
+  if (key.empty() || english == key) return;
+  const std::vector<std::string> wrapped = wrapWords(english);
+  for (std::size_t k = 0; k < page.lines.size(); ++k) page.lines[k] = k < wrapped.size() ? pageText(wrapped[k]) : "";
+  page.english = true;
 }
 
 const char* const kSkipLines[] = {"#coall", "#hai@haikei0", "#wait@300", "#end"};
@@ -254,9 +291,10 @@ bool StoryPlayer::runCommand(const ScriptLine& line) {
       page.textLine = lineIndex_;
       page.speaker = readable(line.argument);
       const int count = static_cast<int>(script_.lines.size());
-      for (int k = 0; k < 3 && lineIndex_ + 1 < count && script_.lines[lineIndex_ + 1].find('#') == std::string::npos;
-           ++k)
+      int k = 0;
+      for (; k < 3 && lineIndex_ + 1 < count && script_.lines[lineIndex_ + 1].find('#') == std::string::npos; ++k)
         page.lines[k] = readable(script_.lines[++lineIndex_]);
+      translatePage(page, k);
       if (state_ == StoryState::PageShown) state_ = StoryState::Typing;
       storyTick_ = 0;
       timerOn_ = true;
@@ -277,6 +315,7 @@ void StoryPlayer::appendPage(bool keepText) {
     page.speaker.clear();
     page.lines = {};
     page.textLine = -1;
+    page.english = false;
   }
   pages_.resize(++pageIndex_);
   pages_.push_back(std::move(page));
@@ -315,9 +354,9 @@ void StoryPlayer::composeLayer(StoryFrame& f, const StoryPage& page, const Story
   }
 }
 
-void StoryPlayer::composeMessage(StoryFrame& f, const StoryPage& page, int visibleBytes) const {
+void StoryPlayer::composeMessage(StoryFrame& f, const StoryPage& page, int typed) const {
   f.speaker = display(page.speaker);
-  int left = visibleBytes;
+  int left = typed / typingCost(page);
   for (int k = 0; k < 3; ++k) {
     if (left > 0) f.lines[k] = display(Prefix(page.lines[k], static_cast<std::size_t>(left)));
     left -= static_cast<int>(page.lines[k].size());
@@ -333,7 +372,7 @@ StoryFrame StoryPlayer::frame() const {
   f.backdrop = backdrop_;
   const StoryPage& page = pages_[pageIndex_];
   const StoryPage* previous = pageIndex_ > 0 ? &pages_[pageIndex_ - 1] : nullptr;
-  const int all = pageBytes(page);
+  const int all = pageTyping(page);
   switch (state_) {
     case StoryState::PageShown:
       composeLayer(f, page, nullptr, 255, 0, 0);
@@ -367,7 +406,7 @@ StoryFrame StoryPlayer::frame() const {
     case StoryState::Backlog: {
       const StoryPage& shown = pages_[std::clamp(storyTick_, 0, pageIndex_)];
       composeLayer(f, shown, nullptr, 255, 0, 0);
-      composeMessage(f, shown, pageBytes(shown));
+      composeMessage(f, shown, pageTyping(shown));
       f.windowAlpha = kBacklogWindowAlpha;
       f.log = true;
       return f;
@@ -407,8 +446,8 @@ StoryFrame StoryPlayer::tick() {
       }
       break;
     case StoryState::Typing:
-      storyTick_ += settings_.bytesPerTick <= 0 ? pageBytes(pages_[pageIndex_]) + 1 : settings_.bytesPerTick;
-      if (pageBytes(pages_[pageIndex_]) < storyTick_) {
+      storyTick_ += settings_.bytesPerTick <= 0 ? pageTyping(pages_[pageIndex_]) + 1 : settings_.bytesPerTick;
+      if (pageTyping(pages_[pageIndex_]) < storyTick_) {
         state_ = StoryState::PageShown;
         autoMs_ = 0;
       }

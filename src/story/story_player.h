@@ -36,7 +36,8 @@ struct StoryPage {
   std::array<std::string, 3> lines;                 // Shift-JIS
   std::array<int, 5> portrait{-1, -1, -1, -1, -1};  // set index (declaration order), -1 = empty slot
   std::array<int, 5> expression{};
-  int textLine = -1;  // line of the "#txt@" that wrote the text, -1 for none
+  int textLine = -1;     // line of the "#txt@" that wrote the text, -1 for none
+  bool english = false;  // the text is the page's English, wrapped into the lines
 };
 
 // Pages already read, by scene and by the line of their "#txt@"; a variant
@@ -113,7 +114,7 @@ class StoryPlayer {
   bool currentPageUnread() const;
   void composeLayer(StoryFrame& f, const StoryPage& page, const StoryPage* other, int alpha, int slideSign,
                     int slideBy) const;
-  void composeMessage(StoryFrame& f, const StoryPage& page, int visibleBytes) const;
+  void composeMessage(StoryFrame& f, const StoryPage& page, int typed) const;  // typed: as storyTick_ counts
 
   int scene_;
   Script script_;

@@ -6,6 +6,7 @@
 
 #include "campaign/scenes.h"
 #include "campaign_fixture.h"
+#include "text/translate.h"
 
 namespace sorvane {
 namespace {
@@ -18,14 +19,14 @@ struct ShortRun {
 
 // One try per stage and no training: the run ends at the first stage lost
 // (or stands at `stopAt`).
-ShortRun playShortCampaign(i32 stopAt = -1) {
+ShortRun playShortCampaign(i32 stopAt = -1, int retries = 0) {
   auto s = newGame();
   s->gameDir = SORVANE_GAME_DIR;
   Campaign c;
   ShortRun r;
   c.playScene = [&](i32 n) { r.scenes.push_back(n); };
   CampaignAutoplay options;
-  options.retries = 0;
+  options.retries = retries;
   options.rounds = 1;
   options.stopAtStage = stopAt;
   options.onBattle = [&](const CampaignBattle& b) { r.battles.push_back(b); };
@@ -59,6 +60,25 @@ TEST(CampaignAutoplay, ARunToAStageStandsOnItsPreparationScreen) {
   ASSERT_EQ(r.battles.size(), 1u);  // stage 0 only: stage 1's scene and battle are still to come
   EXPECT_EQ(r.battles[0].result, Won);
   EXPECT_EQ(r.scenes, (std::vector<i32>{scene::Prologue, scene::beforeStage(0)}));
+}
+
+// The battles, their questions answered the same way, and so the whole course
+// of the campaign do not depend on the language the player reads.
+TEST(CampaignAutoplay, EnglishPlaysTheSameCampaign) {
+  ASSERT_TRUE(bindTranslations(SORVANE_GAME_DIR "locale"));
+  auto playIn = [](Language language) {
+    setLanguage(language);
+    const ShortRun r = playShortCampaign(-1, 1);
+    setLanguage(Language::Japanese);
+    return r.run;
+  };
+  const CampaignRun japanese = playIn(Language::Japanese);
+  const CampaignRun english = playIn(Language::English);
+  ASSERT_GE(japanese.retries, 1) << "a lost battle asks the retry question";
+  EXPECT_EQ(english.retries, japanese.retries);
+  EXPECT_EQ(english.battles, japanese.battles);
+  EXPECT_EQ(english.reached, japanese.reached);
+  EXPECT_EQ(english.hash, japanese.hash);
 }
 
 }  // namespace

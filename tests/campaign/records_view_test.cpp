@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign_fixture.h"
+#include "text/translate.h"
 
 namespace sorvane {
 namespace {
@@ -62,6 +63,20 @@ TEST(RecordsView, RowsForCountersJobsCollectionAndCharacters) {
   EXPECT_FALSE(v.characters[10].unlocked);
   EXPECT_TRUE(v.characters[10].name.empty());
   EXPECT_EQ(v.characters[10].condition, "レベル32以下で全クリ");
+}
+
+// In English the counters and conditions come translated; the first condition
+// has its own English, not the title's "New Game" for the same Japanese.
+TEST(RecordsView, InEnglish) {
+  ASSERT_TRUE(bindTranslations(SORVANE_GAME_DIR "locale"));
+  auto state = newGame();
+  setLanguage(Language::English);
+  const RecordsView v = recordsView(*state->D);
+  setLanguage(Language::Japanese);
+  EXPECT_EQ(v.counters[0].label, "Battles: ");
+  EXPECT_EQ(v.characters[0].condition, "From the start");
+  EXPECT_EQ(v.characters[1].condition, "150+ summons");
+  EXPECT_EQ(recordsView(*state->D).characters[0].condition, "はじめから");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "campaign/settings.h"
 #include "campaign_fixture.h"
 #include "state_hash.h"
+#include "text/translate.h"
 
 namespace sorvane {
 namespace {
@@ -218,6 +219,54 @@ TEST(SlotStageLabels, CampaignAndExtraStagesAndEverythingElse) {
                                          {-1, "           "},
                                          {kNoSlotStage, "           "}})
     EXPECT_EQ(slotStageLabel(c.stage), c.label) << c.stage;
+}
+
+// The player's files hold the game's own Japanese whatever language wrote
+// them: a save made in English is the same file a Japanese game writes, and
+// each loads in the other language with the same party.
+TEST_F(SaveSlots, ASaveMadeInOneLanguageLoadsInTheOther) {
+  ASSERT_TRUE(bindTranslations(SORVANE_GAME_DIR "locale"));
+  struct Save {
+    std::string slot, progress, config;
+  };
+  auto saveIn = [&](Language language, int n) {
+    setLanguage(language);
+    auto game = newGame(7);
+    playSome(*game);
+    Campaign c;
+    saveSlot(n, *game, c, folders);
+    setLanguage(Language::Japanese);
+    return Save{read(folders.slotFile(n)), read(folders.progressFile()), read(folders.configFile)};
+  };
+  auto loadIn = [&](Language language, int n) {
+    setLanguage(language);
+    auto game = newGame(99);
+    Campaign c;
+    const SlotLoad load = loadSlot(n, *game, c, folders);
+    setLanguage(Language::Japanese);
+    EXPECT_EQ(load.error, 0) << load.message;
+    game->rng.Seed(1);
+    return game;
+  };
+  const Save english = saveIn(Language::English, 1);
+  const Save japanese = saveIn(Language::Japanese, 1);
+  EXPECT_EQ(english.slot, japanese.slot);
+  EXPECT_EQ(english.progress, japanese.progress);
+  EXPECT_EQ(english.config, japanese.config);
+
+  for (const auto& [writer, reader] :
+       {std::pair{Language::English, Language::Japanese}, std::pair{Language::Japanese, Language::English}}) {
+    saveIn(writer, 2);
+    const auto loaded = loadIn(reader, 2);
+    const auto inItsOwnLanguage = loadIn(writer, 2);
+    EXPECT_EQ(lab::stateHash(*loaded), lab::stateHash(*inItsOwnLanguage));
+    EXPECT_EQ(loaded->D->k[0].Type, kMaster);
+    EXPECT_EQ(loaded->D->k[0].N, loaded->D->creatures[kMaster].Name) << "the catalogue's own name";
+    EXPECT_EQ(loaded->D->k[1].Type, 25);
+    EXPECT_EQ(loaded->D->k[4].Type, 92);
+    EXPECT_EQ(loaded->D->k[6].SH, MagicCircle);
+    EXPECT_EQ(loaded->storyStage, 7);
+  }
 }
 
 TEST_F(SaveSlots, TheAutosaveTellsTheLoadMenuItsStage) {

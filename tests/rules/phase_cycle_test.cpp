@@ -5,6 +5,7 @@
 #include "battle_fixture.h"
 #include "data/ability_ids.h"
 #include "rules/labels.h"
+#include "text/translate.h"
 
 namespace sorvane::testing {
 namespace {
@@ -678,6 +679,21 @@ TEST(LabelTexts, WeatherLabels) {
   EXPECT_EQ(weatherHint(6), "[水属性]の攻撃力、防御力、魔力10%アップ。\rクリティカル率20%アップ。");
   EXPECT_EQ(weatherColour(2), (Rgb{128, 220, 220}));
   EXPECT_EQ(weatherColour(7), (Rgb{128, 128, 128}));
+}
+
+// In English the labels and hints come translated; the count follows the element's name.
+TEST(LabelTexts, InEnglish) {
+  ASSERT_TRUE(bindTranslations(SORVANE_GAME_DIR "locale"));
+  setLanguage(Language::English);
+  const std::string fire = tr(std::string("炎"));
+  EXPECT_EQ(elementFieldLabelText(1, 0), "Ally: -");
+  EXPECT_EQ(elementFieldLabelText(2, 5), "Foe: " + fire + " 5");
+  EXPECT_EQ(elementFieldHint(3), "The master turns [Fire].\r[Fire] Attack +10%.");
+  EXPECT_EQ(weatherLabelText(4), "Weather: Sandstorm");
+  EXPECT_EQ(weatherHint(0), "No effect.");
+  EXPECT_EQ(weatherLabelText(8), "");
+  setLanguage(Language::Japanese);
+  EXPECT_EQ(elementFieldLabelText(2, 5), "敵属性:炎5");
 }
 
 // --- Victory by turns and the opponent's phase --------------------------------------

@@ -6,6 +6,7 @@
 
 #include "story/characters.h"
 #include "text/cp932.h"
+#include "text/translate.h"
 
 namespace sorvane::story {
 namespace {
@@ -337,6 +338,38 @@ TEST(StoryPlayer, DamagedScriptsPlayHarmlessly) {
   EXPECT_TRUE(p.skip());
   runTimer(p);
   EXPECT_TRUE(p.ended());
+}
+
+// In English a page shows its translation, wrapped into the window's lines, and
+// its speaker's English name; a page the catalogue lacks stays Japanese.
+class EnglishStory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(bindTranslations(SORVANE_GAME_DIR "locale"));
+    setLanguage(Language::English);
+  }
+  void TearDown() override { setLanguage(Language::Japanese); }
+};
+
+TEST_F(EnglishStory, APageShowsItsTranslationWrappedTypedACharacterAtATime) {
+  // Texts of the core's catalogue stand in for the story's own pages.
+  RecordingSound sound;
+  StoryPlayer p(1,
+                scriptOf("#settei@くらたん\n#txt@くらたん\n進行データが壊れていたため、控えから復元しました。\n"
+                         "#txt@\n辞書にない言葉\n#end\n"),
+                sound);
+  p.start();
+  for (int i = 0; i < 5; ++i) p.tick();
+  EXPECT_EQ(p.frame().lines[0], "The p");  // as many letters as a Japanese page would show characters
+  runTimer(p);
+  const StoryFrame english = p.frame();
+  EXPECT_EQ(english.speaker, "Kuratan");
+  EXPECT_EQ(english.lines,
+            (std::array<std::string, 3>{"The progress data was damaged; it was", "restored from the backup.", ""}));
+  p.click();
+  runTimer(p);
+  EXPECT_EQ(p.frame().speaker, "");
+  EXPECT_EQ(p.frame().lines[0], "辞書にない言葉");
 }
 
 }  // namespace

@@ -61,14 +61,15 @@ void Lab::execute(std::string_view line) {
       {"progress", &Lab::cmdProgress}, {"progressline", &Lab::cmdProgressLine},
       {"formation", &Lab::cmdFormation}, {"prep", &Lab::cmdPrep},     {"export", &Lab::cmdExport},
       {"campaign", &Lab::cmdCampaign}, {"flag", &Lab::cmdFlag},      {"story", &Lab::cmdStory},
+      {"texts", &Lab::cmdTexts},
   };
   // clang-format on
   // Lines that only look, and the orders (journalled by the command
   // interface in their own form), are not part of a replay's set-up.
   static constexpr std::string_view kNotJournalled[] = {
-      "print",  "hash",   "feedback", "orders",       "order",     "move",     "skill",
-      "summon", "return", "use",      "tchange",      "surrender", "undo",     "newgame",
-      "battle", "save",   "slotline", "progressline", "export",    "campaign", "story",
+      "print",    "hash",         "feedback", "orders",    "order", "move",    "skill",  "summon",
+      "return",   "use",          "tchange",  "surrender", "undo",  "newgame", "battle", "save",
+      "slotline", "progressline", "export",   "campaign",  "story", "texts",
   };
   for (const auto& [name, handler] : kCommands) {
     if (name != command) continue;

@@ -99,6 +99,8 @@ class Lab {
   std::string printRecords(const Args& a);
   // story N: plays a story scene headless and prints it (lab_story_commands.cpp).
   std::string cmdStory(const Args& a);
+  // texts AREA: every text of the area the game can show, as a po template (lab_text_commands.cpp).
+  std::string cmdTexts(const Args& a);
   // The preparation screen, the export and the campaign played through (lab_prep_commands.cpp).
   std::string cmdPrep(const Args& a);
   std::string cmdExport(const Args& a);
