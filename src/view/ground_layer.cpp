@@ -16,6 +16,10 @@ struct Edge {
   int shape;    // EdgeMasks
 };
 
+// Faint lines between the cells: where ground blends across a cell's edge,
+// they still show where one cell ends and the next begins.
+const QColor kGridLine{0, 0, 0, 34};
+
 constexpr int kSideStep[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 // Which wiggle a side of a cell gets: fixed by the cell, but mixed enough
@@ -108,6 +112,9 @@ void GroundLayer::paintCell(QPainter& p, const Grid<i32>& terrain, int x, int y)
     p.drawImage(origin, around(lava, EdgeLook::Glow));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
+  // Each cell draws the grid line along its top and its left side.
+  if (y > 0) p.fillRect(origin.x(), origin.y(), kCell, 1, kGridLine);
+  if (x > 0) p.fillRect(origin.x(), origin.y(), 1, kCell, kGridLine);
 }
 
 }  // namespace sorvane

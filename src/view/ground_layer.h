@@ -1,7 +1,8 @@
 // The ground of the battlefield: every cell's terrain chip with the edges of
-// the terrain around it laid over its sides (terrain_edges.h). It is painted
-// whole once and afterwards only around cells whose terrain changed, so the
-// battle page's frequent repaints copy one picture instead of blending 252 cells.
+// the terrain around it laid over its sides (terrain_edges.h), and the faint
+// grid between the cells over them. It is painted whole once and afterwards
+// only around cells whose terrain changed, so the battle page's frequent
+// repaints copy one picture instead of blending 252 cells.
 #pragma once
 
 #include <QImage>

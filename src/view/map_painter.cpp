@@ -66,16 +66,6 @@ void paintThreats(QPainter& p, const BoardMarks& marks) {
         paintThreatCell(p, x * kCell, y * kCell, !at(x, y - 1), !at(x, y + 1), !at(x - 1, y), !at(x + 1, y));
 }
 
-// Faint lines between the cells: where ground blends across a cell's edge,
-// they still show where one cell ends and the next begins.
-void paintGrid(QPainter& p) {
-  p.save();
-  p.setPen(QPen(kGridLine, 1));
-  for (int x = 1; x < kMapW; ++x) p.drawLine(x * kCell, 0, x * kCell, kFieldHeight);
-  for (int y = 1; y < kMapH; ++y) p.drawLine(0, y * kCell, kFieldWidth, y * kCell);
-  p.restore();
-}
-
 }  // namespace
 
 void paintZoneCell(QPainter& p, const BattleArt& art, i32 zoneTeam, int x, int y) {
@@ -177,7 +167,6 @@ void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const 
                       const BoardMarks& marks) {
   const Tsyori& s = b.s;
   p.drawImage(0, 0, ground);
-  paintGrid(p);
 
   if (showsZones(b)) paintZones(p, b, art, marks);
 

@@ -17,7 +17,7 @@ inline constexpr int kCell = 60;
 inline constexpr int kFieldWidth = kMapW * kCell, kFieldHeight = kMapH * kCell;
 
 // The whole picture, layer by layer, over `ground`: the terrain with its
-// blended edges (GroundLayer).
+// blended edges and the grid (GroundLayer).
 void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const QImage& ground,
                       const BoardMarks& marks);
 
@@ -30,7 +30,6 @@ void paintUnit(QPainter& p, const Battle& b, const BattleArt& art, const BoardMa
 // never looks like the plain darkening of cells out of reach.
 void paintZoneCell(QPainter& p, const BattleArt& art, i32 zoneTeam, int x, int y);
 inline const QColor kOutOfReach{8, 10, 16, 140};
-inline const QColor kGridLine{0, 0, 0, 34};
 // A cell an opponent can reach: a red wash, with a bright edge on the sides in `open`.
 void paintThreatCell(QPainter& p, int px, int py, bool openTop, bool openBottom, bool openLeft, bool openRight);
 // The 5-pixel frame that inverts what lies under it (chosen cells, a skill's area).

@@ -47,7 +47,6 @@ TEST_F(GroundLayerTest, AnEdgeFollowsItsNeighboursTerrain) {
   GroundLayer ground(*art);
   Grid<i32> g = field(terrain::Grassland, terrain::Grassland, terrain::Grassland);
   const QImage before = ground.cell(g, 5, 5);
-  EXPECT_EQ(before, art->chip(terrain::Grassland));
 
   // Snow lies over grass: the side facing it changes, the far side and the middle do not.
   g[6][5] = terrain::Snowfield;
@@ -89,10 +88,11 @@ TEST_F(GroundLayerTest, TheMiddleOfACellKeepsItsOwnLook) {
 }
 
 TEST_F(GroundLayerTest, ImpassableGroundKeepsItsHardEdge) {
+  // Amid lava a wall cell looks as it does amid walls, and so does a sea cell walled in.
   GroundLayer ground(*art);
-  const Grid<i32> wallInLava = field(terrain::Magma, terrain::Wall, terrain::Magma);
-  EXPECT_EQ(ground.cell(wallInLava, 5, 5), art->chip(terrain::Wall));
-  EXPECT_EQ(ground.cell(field(terrain::Magma, terrain::Sea, terrain::Wall), 5, 5), art->chip(terrain::Sea));
+  auto alone = [&](i32 t) { return ground.cell(field(t, t, t), 5, 5); };
+  EXPECT_EQ(ground.cell(field(terrain::Magma, terrain::Wall, terrain::Magma), 5, 5), alone(terrain::Wall));
+  EXPECT_EQ(ground.cell(field(terrain::Magma, terrain::Sea, terrain::Wall), 5, 5), alone(terrain::Sea));
 }
 
 }  // namespace
