@@ -1,5 +1,6 @@
 // The battlefield picture painted whole from the game state (1080 x 840), as
-// every redraw does: story stage 0 as it opens, and with a move reach shown.
+// every redraw does: story stage 0 as it opens, and with a move reach shown;
+// and its blended ground, painted whole.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include "app/game_session.h"
 #include "view/battle_art.h"
 #include "view/board_marks.h"
+#include "view/ground_layer.h"
 #include "view/map_painter.h"
 
 namespace {
@@ -27,12 +29,26 @@ void paintWhole(benchmark::State& state, bool reach) {
     b.pickMode = 1;
     b.pickCommand = 1;
   }
+  GroundLayer ground(art);
   QImage picture(kFieldWidth, kFieldHeight, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter p(&picture);
-    paintBattlefield(p, b, art, marks);
+    paintBattlefield(p, b, art, ground.picture(b.s.terrain), marks);
     p.end();
     benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+
+// The ground painted whole, as when the battle page shows again; a terrain
+// change repaints only the nine cells around each changed cell.
+void BM_GroundRepaint(benchmark::State& state) {
+  static BattleArt art(SORVANE_GAME_DIR);
+  GameSession session(SORVANE_GAME_DIR);
+  session.setUpStage(0, 1);
+  GroundLayer ground(art);
+  for (auto _ : state) {
+    ground.release();
+    benchmark::DoNotOptimize(ground.picture(session.battle().s.terrain).constBits());
   }
 }
 
@@ -40,6 +56,7 @@ void BM_BattlefieldRepaint(benchmark::State& state) { paintWhole(state, false); 
 void BM_BattlefieldRepaintWithReach(benchmark::State& state) { paintWhole(state, true); }
 
 BENCHMARK(BM_BattlefieldRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GroundRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BattlefieldRepaintWithReach)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -96,7 +96,7 @@ void WindowPresenter::actionStarts(int user, int skill) {
   for (int f = 0; f < kLungeFrames; f += fast() ? 2 : 1) {
     field.setCellOverlay(
         QPoint(x * kCell - kLungeMargin, y * kCell - kLungeMargin),
-        lungeFrame(art.chip(b.s.terrain[x][y]), art.bitmap(unit.G), token::teamMark(unit.Team), step, colour, f));
+        lungeFrame(field.groundCell(x, y), art.bitmap(unit.G), token::teamMark(unit.Team), step, colour, f));
     wait(kLungeFrameMs);
   }
   field.setCellOverlay({}, {});
@@ -178,9 +178,9 @@ void WindowPresenter::KAnime(int u, CellAnim kind, int x, int y) {
       const int m = fast() ? 2 * i : i;
       QImage cells(kCell, kCell * (y - top + 1), QImage::Format_ARGB32_Premultiplied);
       QPainter p(&cells);
-      p.drawImage(0, (y - top) * kCell, art.chip(b.s.terrain[x][y]));
+      p.drawImage(0, (y - top) * kCell, field.groundCell(x, y));
       if (y > 0) {
-        p.drawImage(0, 0, art.chip(b.s.terrain[x][top]));
+        p.drawImage(0, 0, field.groundCell(x, top));
         const i32 w = b.s.unitAt[x][top];
         if (w >= 0 && w != u) {
           if (b.d.k[w].State == OnField) p.drawImage(0, 0, art.bitmap(b.d.k[w].G));
@@ -200,7 +200,7 @@ void WindowPresenter::KAnime(int u, CellAnim kind, int x, int y) {
   for (int s = 0; s < kFrames; s += fast() ? 2 : 1) {
     QImage cell(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&cell);
-    p.drawImage(0, 0, art.chip(b.s.terrain[x][y]));
+    p.drawImage(0, 0, field.groundCell(x, y));
     auto blend = [&p](const QImage& image, int alpha) {
       p.setOpacity(std::clamp(alpha, 0, 255) / 255.0);
       p.drawImage(0, 0, image);

@@ -14,7 +14,7 @@
 namespace sorvane {
 
 BattlefieldView::BattlefieldView(const Battle& battle, const BattleArt& art, const BoardMarks& marks, QWidget* parent)
-    : QWidget(parent), battle_(battle), art_(art), marks_(marks) {
+    : QWidget(parent), battle_(battle), art_(art), marks_(marks), ground_(art) {
   setFixedSize(kViewWidth, kViewHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -24,6 +24,7 @@ void BattlefieldView::refresh() {
   // paints it (MainWindow::showPage).
   if (!isVisibleTo(window())) {
     picture_ = QImage();
+    ground_.release();
     return;
   }
   // On a scaled screen the picture is painted at the screen's pixels, so its
@@ -34,15 +35,20 @@ void BattlefieldView::refresh() {
     picture_.setDevicePixelRatio(ratio);
   }
   QPainter p(&picture_);
-  paintBattlefield(p, battle_, art_, marks_);
+  paintBattlefield(p, battle_, art_, ground_.picture(battle_.s.terrain), marks_);
   p.end();
   update();
 }
 
+QImage BattlefieldView::groundCell(int x, int y) { return ground_.cell(battle_.s.terrain, x, y); }
+
 void BattlefieldView::hideEvent(QHideEvent* event) {
-  // 3.6 MB the story and the preparation page can use; minimising keeps it.
+  // 7.3 MB the story and the preparation page can use; minimising keeps it.
   // Showing the battle page paints the battle again (MainWindow::showPage).
-  if (!event->spontaneous()) picture_ = QImage();
+  if (!event->spontaneous()) {
+    picture_ = QImage();
+    ground_.release();
+  }
   QWidget::hideEvent(event);
 }
 

@@ -15,6 +15,7 @@
 #include "view/battle_art.h"
 #include "view/board_marks.h"
 #include "view/floating_text.h"
+#include "view/ground_layer.h"
 
 namespace sorvane {
 
@@ -31,6 +32,8 @@ class BattlefieldView : public QWidget {
   // Paints the picture again from the state (MapPaint).
   void refresh();
   const QImage& picture() const { return picture_; }
+  // The ground of cell (x, y) as the field shows it, for the animations drawn over the cell.
+  QImage groundCell(int x, int y);
 
   QPoint scrollPos() const { return scroll_; }
   void setScrollPos(QPoint pos);
@@ -67,6 +70,7 @@ class BattlefieldView : public QWidget {
   const Battle& battle_;
   const BattleArt& art_;
   const BoardMarks& marks_;
+  GroundLayer ground_;
   QImage picture_;
   QPoint scroll_;
   QPoint dragAnchor_;  // press position in picture coordinates

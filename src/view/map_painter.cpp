@@ -163,10 +163,10 @@ QPoint confirmationPlace(int c, int r, int unitX, int unitY, QPoint scroll) {
   return inView(candidates[0]).topLeft();
 }
 
-void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const BoardMarks& marks) {
+void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const QImage& ground,
+                      const BoardMarks& marks) {
   const Tsyori& s = b.s;
-  for (int x = 0; x < kMapW; ++x)
-    for (int y = 0; y < kMapH; ++y) p.drawImage(x * kCell, y * kCell, art.chip(s.terrain[x][y]));
+  p.drawImage(0, 0, ground);
 
   if (showsZones(b)) paintZones(p, b, art, marks);
 

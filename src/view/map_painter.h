@@ -16,8 +16,10 @@ namespace sorvane {
 inline constexpr int kCell = 60;
 inline constexpr int kFieldWidth = kMapW * kCell, kFieldHeight = kMapH * kCell;
 
-// The whole picture, layer by layer.
-void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const BoardMarks& marks);
+// The whole picture, layer by layer, over `ground`: the terrain with its
+// blended edges and the grid (GroundLayer).
+void paintBattlefield(QPainter& p, const Battle& b, const BattleArt& art, const QImage& ground,
+                      const BoardMarks& marks);
 
 // One unit's cell as the battlefield draws it (picture or circle, team ring,
 // frame, marks and bars as token_marks.h places them), at picture position (px, py).
