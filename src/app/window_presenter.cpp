@@ -121,6 +121,9 @@ void WindowPresenter::landEffect(int u, const FloatingText& text, int x, int y) 
   if (!b.resolving || action_->landed.count(u)) return;
   // The user's own feedback (its price, a drain) is no target unless it stands in the area.
   if (u == action_->user && b.s.areaPath[x][y].empty()) return;
+  // A name (the ability used, a passive that steps in) says nothing of how the
+  // action lands: the outcome that follows it picks the effect.
+  if (text.kind == FloatKind::Usable || text.kind == FloatKind::Ability) return;
   action_->landed.insert(u);
   EffectKind kind = EffectKind::Burst;
   const bool heals = text.kind == FloatKind::Amount && text.amount > 0;
@@ -128,7 +131,7 @@ void WindowPresenter::landEffect(int u, const FloatingText& text, int x, int y) 
   else if (heals || text.kind == FloatKind::Gained || text.kind == FloatKind::Cured) kind = EffectKind::Sparkles;
   else if (action_->skill > 0 && action_->skill < kSkillCount && b.skill(action_->skill).Special == 0)
     kind = EffectKind::Slash;
-  if (onCellEffect) onCellEffect(u);
+  if (onCellEffect) onCellEffect(u, kind);
   playEffect(kind, QPoint(x, y));
 }
 
@@ -244,7 +247,10 @@ void WindowPresenter::DLAnime(const Banner& banner, int ms) {
 
 void WindowPresenter::MapPaint() {
   if (!page_) return;
-  if (!page_->battle().resolving) action_.reset();  // the action's results are in
+  // The action's results are in, unless a death or an arrival amid them draws
+  // the field from the live records for a moment: its other targets are to come.
+  const Battle& b = page_->battle();
+  if (!b.resolving && !b.onLiveRecords) action_.reset();
   page_->battlefield().refresh();
   // The list and the unit panel take the records the field was just drawn from.
   sidePanels();
