@@ -27,6 +27,16 @@ constexpr int kFrameMs = 30, kHopMs = 16, kScrollStepMs = 16;
 constexpr int kFrames = 13, kHopFrames = 11;
 constexpr int kScrollSteps = 15, kScrollWeight = 1240;
 
+// The colour an action's lunge and effects are drawn in: its skill's element,
+// or a warm light for a usable ability and for a skill of no element (the
+// captions' grey would vanish on the grey tokens).
+QColor actionColour(const Battle& b, int skill) {
+  const QColor light(0xff, 0xf2, 0x80);
+  if (skill <= 0 || skill >= kSkillCount) return light;
+  const i32 element = b.skill(skill).Elem;
+  return element >= Fire && element <= Water ? style::element(element) : light;
+}
+
 }  // namespace
 
 void WindowPresenter::abort() {
@@ -86,7 +96,7 @@ void WindowPresenter::actionStarts(int user, int skill) {
   action_ = Action{user, skill, {}};
   const Tkst& unit = b.d.k[user];
   const bool bySkill = skill > 0 && skill < kSkillCount;
-  const QColor colour = bySkill ? style::element(b.skill(skill).Elem) : QColor(0xff, 0xf2, 0x80);
+  const QColor colour = actionColour(b, skill);
   int x = 0, y = 0;
   if (!b.findCell(b.s.unitAt, user, x, y)) return;
   // The lunge leans toward the target's cell; a unit acting on itself only glows.
@@ -106,8 +116,7 @@ void WindowPresenter::actionStarts(int user, int skill) {
 
 void WindowPresenter::playEffect(EffectKind kind, QPoint cell) {
   const Battle& b = page_->battle();
-  const QColor colour =
-      action_ && action_->skill > 0 ? style::element(b.skill(action_->skill).Elem) : QColor(0xff, 0xf2, 0x80);
+  const QColor colour = actionColour(b, action_ ? action_->skill : 0);
   BattlefieldView& field = page_->battlefield();
   for (int f = 0; f < kEffectFrames; f += fast() ? 2 : 1) {
     field.setCellOverlay(cell * kCell, effectFrame(kind, colour, f));
@@ -121,6 +130,9 @@ void WindowPresenter::landEffect(int u, const FloatingText& text, int x, int y) 
   if (!b.resolving || action_->landed.count(u)) return;
   // The user's own feedback (its price, a drain) is no target unless it stands in the area.
   if (u == action_->user && b.s.areaPath[x][y].empty()) return;
+  // A name (the ability used, a passive that steps in) says nothing of how the
+  // action lands: the outcome that follows it picks the effect.
+  if (text.kind == FloatKind::Usable || text.kind == FloatKind::Ability) return;
   action_->landed.insert(u);
   EffectKind kind = EffectKind::Burst;
   const bool heals = text.kind == FloatKind::Amount && text.amount > 0;
@@ -128,7 +140,7 @@ void WindowPresenter::landEffect(int u, const FloatingText& text, int x, int y) 
   else if (heals || text.kind == FloatKind::Gained || text.kind == FloatKind::Cured) kind = EffectKind::Sparkles;
   else if (action_->skill > 0 && action_->skill < kSkillCount && b.skill(action_->skill).Special == 0)
     kind = EffectKind::Slash;
-  if (onCellEffect) onCellEffect(u);
+  if (onCellEffect) onCellEffect(u, kind);
   playEffect(kind, QPoint(x, y));
 }
 
@@ -244,7 +256,10 @@ void WindowPresenter::DLAnime(const Banner& banner, int ms) {
 
 void WindowPresenter::MapPaint() {
   if (!page_) return;
-  if (!page_->battle().resolving) action_.reset();  // the action's results are in
+  // The action's results are in, unless a death or an arrival amid them draws
+  // the field from the live records for a moment: its other targets are to come.
+  const Battle& b = page_->battle();
+  if (!b.resolving && !b.onLiveRecords) action_.reset();
   page_->battlefield().refresh();
   // The list and the unit panel take the records the field was just drawn from.
   sidePanels();

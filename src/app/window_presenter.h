@@ -70,8 +70,8 @@ class WindowPresenter : public Presenter {
   // Scrolls the battlefield to `target` with the eased animation (15 steps).
   void scrollView(QPoint target);
 
-  // Each effect on a target's cell as it starts (for tests: the unit it lands on).
-  std::function<void(int u)> onCellEffect;
+  // Each effect on a target's cell as it starts (for tests: the unit it lands on and its kind).
+  std::function<void(int u, EffectKind kind)> onCellEffect;
 
  private:
   void checkAbort() const;

@@ -62,7 +62,7 @@ void burst(QPainter& p, QColor colour, double t) {
 void sparkles(QPainter& p, QColor colour, double t) {
   static constexpr struct {
     double x, start, size;
-  } kSparks[] = {{14, 52, 4}, {26, 58, 5}, {38, 50, 4.5}, {48, 56, 3.5}, {21, 44, 3}, {42, 40, 3}};
+  } kSparks[] = {{14, 52, 5}, {26, 58, 6.5}, {38, 50, 6}, {48, 56, 4.5}, {21, 44, 4}, {42, 40, 4}};
   const double fade = t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3;
   for (const auto& s : kSparks) {
     const QPointF at(s.x, s.start - 34 * t);
@@ -77,17 +77,28 @@ void sparkles(QPainter& p, QColor colour, double t) {
     star.lineTo(at + QPointF(s.size * 1.2, 0));
     star.lineTo(at + QPointF(0, -s.size * 0.3));
     star.closeSubpath();
-    p.setPen(QPen(withAlpha(colour.darker(130), fade), 0.8));
-    p.setBrush(withAlpha(colour.lighter(140), fade));
+    // A halo in the colour behind a white spark edged in it, so that the
+    // sparks show over light pictures as well as dark ground.
+    QRadialGradient halo(at, s.size * 2);
+    halo.setColorAt(0, withAlpha(colour, 0.5 * fade));
+    halo.setColorAt(1, withAlpha(colour, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(at, s.size * 2, s.size * 2);
+    p.setPen(QPen(withAlpha(colour.darker(150), fade), 1.2));
+    p.setBrush(withAlpha(Qt::white, fade));
     p.drawPath(star);
   }
 }
 
-// A grey ring that swells a little and fades: the skill passed by.
+// A pale ring that swells a little and fades: the skill passed by. Its dark
+// edge keeps it apart from the grey tokens and from light ground.
 void miss(QPainter& p, double t) {
-  const double r = 14 + 10 * t, fade = 0.6 * (1.0 - t);
+  const double r = 14 + 12 * t, fade = 0.85 * (1.0 - t);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(withAlpha(QColor(0x80, 0x80, 0x80), fade), 3));
+  p.setPen(QPen(withAlpha(QColor(0x20, 0x20, 0x28), 0.6 * fade), 5));
+  p.drawEllipse(kMid, r, r);
+  p.setPen(QPen(withAlpha(QColor(0xd8, 0xd8, 0xe0), fade), 2.5));
   p.drawEllipse(kMid, r, r);
 }
 
@@ -119,14 +130,22 @@ QImage lungeFrame(const QImage& ground, const QImage& picture, const QImage& rin
   const double t = double(frame) / (kLungeFrames - 1), reach = std::sin(M_PI * t);
   const QPointF at = QPointF(kLungeMargin, kLungeMargin) + QPointF(direction) * (kLungeMargin * reach);
   p.drawImage(kLungeMargin, kLungeMargin, ground);  // the unit leaves its cell for a moment
-  QRadialGradient glow(at + QPointF(30, 30), 36);
-  glow.setColorAt(0.6, withAlpha(colour, 0.55 * reach));
+  // The glow is strongest just outside the token, where the picture leaves it
+  // seen, and rings the token's edge once the unit is drawn.
+  const QPointF centre = at + QPointF(30, 30);
+  const double r = 30 + kLungeMargin * 0.8;
+  QRadialGradient glow(centre, r);
+  glow.setColorAt(0.6, withAlpha(colour, 0.9 * reach));
+  glow.setColorAt(0.75, withAlpha(colour, 0.7 * reach));
   glow.setColorAt(1, withAlpha(colour, 0));
   p.setPen(Qt::NoPen);
   p.setBrush(glow);
-  p.drawEllipse(at + QPointF(30, 30), 36, 36);
+  p.drawEllipse(centre, r, r);
   p.drawImage(at, picture);
   p.drawImage(at, ring);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(withAlpha(colour.lighter(120), 0.9 * reach), 2.5));
+  p.drawEllipse(centre, 29, 29);
   return image;
 }
 
