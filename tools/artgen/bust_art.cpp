@@ -194,6 +194,12 @@ void PaintBust(QPainter& p, FaceLibrary& faces, IconLibrary& icons, const Palett
   const QColor robe = toColor(who.robe);
   // The character's own colour trims clothes of another colour; its own clothes get a lighter trim.
   const QColor trim = cloth == robe ? lighter(robe, 0.45) : robe;
+  if (who.body == BustBody::Flame) {
+    // A small spirit: the whole flame a head shorter than the people beside it.
+    p.translate(160, 600);
+    p.scale(0.84, 0.84);
+    p.translate(-160, -600);
+  }
 
   switch (who.body) {
     case BustBody::Hood: paintHood(p, cloth, ink, 270, 430); break;

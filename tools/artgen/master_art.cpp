@@ -14,8 +14,8 @@ QImage PaintMasterToken(FaceLibrary& faces, IconLibrary& icons, const Palette& p
   return PaintUnitToken(palette, unit, [&](QPainter& p) {
     // The whole head, hair and all, with the top of the shoulders.
     p.translate(30, 31);
-    p.scale(0.17, 0.17);
-    p.translate(-160, -232);
+    p.scale(0.15, 0.15);
+    p.translate(-160, -235);
     PaintBust(p, faces, icons, palette, bust, 0, toColor(bust.robe));
   });
 }
