@@ -165,7 +165,7 @@ QImage PaintContactSheet(const PaintedArt& art, const ArtTables& tables) {
     return none;
   };
   constexpr int kWidth = 1560, kGap = 6;
-  QImage sheet(kWidth, 5400, QImage::Format_ARGB32_Premultiplied);
+  QImage sheet(kWidth, 6400, QImage::Format_ARGB32_Premultiplied);
   sheet.fill(QColor(0xFF, 0xFB, 0xF0));
   QPainter p(&sheet);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -266,6 +266,24 @@ QImage PaintContactSheet(const PaintedArt& art, const ArtTables& tables) {
     x += 90 + kGap;
   }
   y += 120 + kGap;
+
+  heading("story busts <stem>0..2 through their mask <stem>a (⅓), over haikei2");
+  x = 10;
+  const QImage& field = find(art.png, "haikei2.png");
+  for (const StoryPortraitArt& bust : tables.storyPortraits) {
+    if (x + kStoryExpressions * 108 > kWidth - 10) {  // a character's expressions stay on one row
+      x = 10;
+      y += 200 + kGap;
+    }
+    for (int e = 0; e < kStoryExpressions; ++e) {
+      QImage face = find(art.png, bust.stem + std::to_string(e) + ".png").convertToFormat(QImage::Format_ARGB32);
+      face.setAlphaChannel(find(art.png, bust.stem + "a.png").convertToFormat(QImage::Format_Grayscale8));
+      p.drawImage(QRect(x, y, 107, 200), field, QRect(240, 0, 320, 600));
+      p.drawImage(QRect(x, y, 107, 200), face);
+      x += 107 + (e + 1 == kStoryExpressions ? 3 * kGap : 1);
+    }
+  }
+  y += 200 + kGap;
 
   heading("the title over haikei1 (½), its menu plates 0, 1, 2, the skins stretched, the preparation boards");
   const QImage& backdrop = find(art.png, "haikei1.png");
