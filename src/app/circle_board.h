@@ -36,6 +36,7 @@ class CircleBoard : public QWidget {
     update();
   }
   bool pictureShown() const { return !picture_.isNull(); }
+  const QImage& picture() const { return picture_; }
 
   // A press on circle 1..6 (or 0, the master), or -1 on the board itself.
   std::function<void(int slot, Qt::MouseButton button)> onPress;

@@ -44,7 +44,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kStaff = {
     {"制作",                 {"Sorvane 開発チーム"}},
     {"シナリオ",             {"Sorvane 開発チーム"}},
     {"チビキャラ",           {"シルエット　game-icons.net の作者たち", "彩色　sorvane-artgen"}},
-    {"マスターキャラ",       {"線画　game-icons.net の作者たち", "彩色　sorvane-artgen"}},
+    {"マスターキャラ",       {"顔　Lisa Wischofsky「Lorelei」(DiceBear)", "体・衣装・彩色　sorvane-artgen"}},
     {"マップチップ",         {"sorvane-artgen"}},
     {"BGM",                  {"Sorvane 開発チーム"}},
     {"クリーチャー デザイン", {"Sorvane 開発チーム"}},

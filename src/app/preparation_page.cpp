@@ -255,8 +255,10 @@ void PreparationPage::build() {
 }
 
 QImage PreparationPage::largePicture(const Tkst& unit) const {
-  return withCaption(shell::archivePicture(gameDir_, "png.qda", std::to_string(unit.G) + ".png"),
-                     style::text(unit.N.str()));
+  // A master in its job's clothes; a picture without them in its own.
+  QImage picture = shell::archivePicture(gameDir_, "png.qda", UnitPictureName(unit) + ".png");
+  if (picture.isNull()) picture = shell::archivePicture(gameDir_, "png.qda", std::to_string(unit.G) + ".png");
+  return withCaption(picture, style::text(unit.N.str()));
 }
 
 void PreparationPage::refreshIcons() {
@@ -490,9 +492,10 @@ void PreparationPage::creatureDoubleClicked(int row) {
   }
 }
 
-void PreparationPage::showLargePicture(int slot) {
+void PreparationPage::showLargePicture(int slot, bool again) {
   const Tkst& unit = s_.D->k[slot];
-  if (slot == 0 || unit.Type == 0) {
+  // The master's picture answers a second press on it; a first press on its icon shows its entry alone.
+  if ((slot == 0 && !again) || unit.Type == 0) {
     board_->showPicture({});
     showEntry(s_.D->k[0].Type);
     return;
@@ -521,15 +524,16 @@ void PreparationPage::slotPressed(int slot, Qt::MouseButton button, bool icon) {
     return;
   }
   screen_.SE(Sound::Select);
-  if (slot == selected_ && !icon) {
-    showLargePicture(slot);
+  const bool again = slot == selected_;
+  if (again && !icon) {
+    showLargePicture(slot, true);
     return;
   }
   selected_ = slot;
   board_->setSelected(slot);
   refreshIcons();
   showEntry(d.k[slot].Type);
-  if (icon) showLargePicture(slot);
+  if (icon) showLargePicture(slot, again);
   else board_->showPicture({});
 }
 

@@ -89,7 +89,7 @@ class PreparationPage : public QWidget {
   void skillDoubleClicked(int row);
   void abilityDoubleClicked(int row);
   void slotPressed(int slot, Qt::MouseButton button, bool icon);
-  void showLargePicture(int slot);
+  void showLargePicture(int slot, bool again);
   void fillCombos();
   void refreshIcons();
   QImage largePicture(const Tkst& unit) const;  // its picture with its name

@@ -1,6 +1,7 @@
 #include "view/battle_art.h"
 
 #include "data/archive/qda.h"
+#include "data/types.h"
 
 namespace sorvane {
 
@@ -9,6 +10,11 @@ namespace {
 constexpr const char* kConfirmations[] = {"BFmi", "BFms", "BFmw", "BFmx", "BFmsi", "BFmsx", "BFmh", "BFmhx", "BFmk"};
 
 }  // namespace
+
+std::string UnitPictureName(const Tkst& unit) {
+  const bool master = unit.Type >= kFirstMaster && unit.Type < masterEntry(11, 0);
+  return std::to_string(unit.G) + (master ? "_" + std::to_string(jobOf(unit.Type)) : "");
+}
 
 BattleArt::BattleArt(std::string gameDir) : dir_(std::move(gameDir)) {
   for (int i = 0; i < kBitmapCount; ++i)
@@ -49,12 +55,15 @@ const QImage& BattleArt::circle(i32 summonMethod, i32 element) const {
   return bitmap((summonMethod <= 1 ? 130 : 137) + element);
 }
 
-QImage BattleArt::portrait(i32 picture) const {
-  try {
-    return load("png.qda", "s" + std::to_string(picture) + ".png");
-  } catch (const std::exception&) {
-    return {};  // a unit without a portrait shows an empty frame
+QImage BattleArt::portrait(const Tkst& unit) const {
+  for (const std::string& name : {UnitPictureName(unit), std::to_string(unit.G)}) {
+    try {
+      return load("png.qda", "s" + name + ".png");
+    } catch (const std::exception&) {
+      // a master picture without job clothes shows its own; a unit without a portrait an empty frame
+    }
   }
+  return {};
 }
 
 QImage BattleArt::terrainPicture(i32 terrain) const {

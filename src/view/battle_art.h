@@ -10,8 +10,14 @@
 #include <string>
 
 #include "data/terrain.h"
+#include "data/unit.h"
 
 namespace sorvane {
+
+// A unit's picture name in png.qda, without the "s" of the portrait or the
+// ".png": "<G>" for a creature or familiar, "<G>_<job>" for a master, who
+// wears its job's clothes over the character's face.
+std::string UnitPictureName(const Tkst& unit);
 
 class BattleArt {
  public:
@@ -34,7 +40,7 @@ class BattleArt {
   // The summoning circle of a unit: by its element, the kind by summoning method.
   const QImage& circle(i32 summonMethod, i32 element) const;
 
-  QImage portrait(i32 picture) const;        // s<G>.png, 180 x 240
+  QImage portrait(const Tkst& unit) const;   // s<UnitPictureName>.png, else s<G>.png, 180 x 240
   QImage terrainPicture(i32 terrain) const;  // map<t>.png, 360 x 480
 
  private:

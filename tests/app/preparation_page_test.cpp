@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
+#include <vector>
 
 #include "app/battle_page.h"
 #include "app/circle_board.h"
@@ -81,6 +82,23 @@ TEST_F(PreparationPageTest, TheLargePictureClosesByClickLettingTheCircleGoAndByK
     EXPECT_EQ(std::count(heard.begin(), heard.end(), kCancelSound), c.cancelSound ? 1 : 0);
     press(&prep(), Qt::Key_Escape);  // the next case starts with nothing selected
   }
+}
+
+// The master's circle, pressed while it is the one selected, shows the master's large
+// picture: the character's face in the clothes of the job it has now.
+TEST_F(PreparationPageTest, TheMastersLargePictureShowsItInItsJobsClothes) {
+  std::vector<QImage> shown;
+  for (const int job : {0, 4}) {
+    shell->newGame(job, 0);
+    ASSERT_EQ(prep().selectedSlot(), 0);
+    click(CircleBoard::centre(0));
+    ASSERT_TRUE(prep().board().pictureShown()) << job;
+    shown.push_back(prep().board().picture());
+    press(&prep(), Qt::Key_Escape);
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  click(CircleBoard::centre(1));  // another circle: selected, no picture yet
+  EXPECT_FALSE(prep().board().pictureShown());
 }
 
 TEST_F(PreparationPageTest, TheCreatureListShowsEveryElementAgainAfterANewGameALoadAndTheExtraStages) {

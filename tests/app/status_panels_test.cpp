@@ -112,6 +112,16 @@ TEST_F(CreatureListTest, ThePortraitCarriesTheUnitsOwnName) {
   EXPECT_NE(panel.grab(StatusPanel::pictureArea()).toImage(), before);
 }
 
+TEST_F(CreatureListTest, AMastersPortraitWearsItsJobsClothes) {
+  StatusPanel& panel = page().statusPanel();
+  Tkst& master = b().d.k[kPlayerMaster];
+  panel.showUnit(kPlayerMaster);
+  const QImage before = panel.grab(StatusPanel::pictureArea()).toImage();
+  master.Type = masterEntry(characterOf(master.Type), (jobOf(master.Type) + 1) % 7);  // the same face, G unchanged
+  panel.refresh();
+  EXPECT_NE(panel.grab(StatusPanel::pictureArea()).toImage(), before);
+}
+
 struct RecordingSound : SoundOutput {
   std::vector<Sound> effects;
   void effect(Sound s) override { effects.push_back(s); }

@@ -6,9 +6,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/archive/qda.h"
 #include "data/deta.h"
+#include "story/characters.h"
 
 namespace sorvane {
 namespace {
@@ -97,6 +99,43 @@ TEST(PictureArchive, EveryUnitHasItsPortraitAndLargePicture) {
     SCOPED_TRACE(g);
     EXPECT_EQ(loadPicture(kPngArchive, "s" + std::to_string(g) + ".png").size(), QSize(180, 240));
     EXPECT_EQ(loadPicture(kPngArchive, std::to_string(g) + ".png").size(), QSize(360, 480));
+  }
+}
+
+// A master's portrait and large picture come in each job's clothes, so no two jobs look alike.
+TEST(PictureArchive, EveryMasterPictureWearsEachJobsClothes) {
+  for (int g = 170; g <= 186; ++g) {
+    std::vector<QImage> jobs;
+    for (int job = 0; job < 7; ++job) {
+      SCOPED_TRACE(std::to_string(g) + "_" + std::to_string(job));
+      const std::string name = std::to_string(g) + "_" + std::to_string(job) + ".png";
+      jobs.push_back(loadPicture(kPngArchive, "s" + name));
+      EXPECT_EQ(jobs.back().size(), QSize(180, 240));
+      EXPECT_EQ(loadPicture(kPngArchive, name).size(), QSize(360, 480));
+      for (int other = 0; other < job; ++other) EXPECT_NE(jobs[std::size_t(other)], jobs.back()) << "same as " << other;
+    }
+  }
+}
+
+// An expression changes the face alone: the outline (one mask serves them all) and the
+// clothes under the chin stay, so a bust does not jump when the line's mood changes.
+TEST(PictureArchive, StoryBustsChangeOnlyTheirFacesWithTheExpression) {
+  constexpr int kChin = 400;  // every face ends above the collar
+  for (const story::StoryCharacter& who : story::StoryCharacters()) {
+    const std::string stem(who.stem);
+    const QImage calm = loadPicture(kPngArchive, stem + "0.png");
+    ASSERT_EQ(calm.size(), QSize(320, 600)) << stem;
+    for (int e = 1; e < who.expressions; ++e) {
+      SCOPED_TRACE(stem + std::to_string(e));
+      const QImage face = loadPicture(kPngArchive, stem + std::to_string(e) + ".png");
+      ASSERT_EQ(face.size(), calm.size());
+      int changed = 0, belowChin = 0;
+      for (int y = 0; y < calm.height(); ++y)
+        for (int x = 0; x < calm.width(); ++x)
+          if (calm.pixel(x, y) != face.pixel(x, y)) (y < kChin ? changed : belowChin)++;
+      EXPECT_GT(changed, 200);  // a mouth or brows of its own, not a tint
+      EXPECT_EQ(belowChin, 0);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "board_art.h"
 #include "caption_art.h"
 #include "image_files.h"
+#include "master_art.h"
 #include "portrait_art.h"
 #include "skin_art.h"
 #include "story_art.h"
@@ -21,13 +22,24 @@ namespace {
 constexpr int kFirstStoneCircle = 130, kFirstCircle = 137;
 constexpr int kSpentMarkers = 119;
 constexpr int kTeam1Tint = 166, kTeam2Tint = 167, kMoveRings = 168, kThreatRings = 169;
+constexpr int kFirstMasterPicture = 170;  // アリス
 
 std::string number(int n) { return std::to_string(n); }
 
-std::vector<PaintedPicture> paintBattlePictures(const ArtTables& tables, IconLibrary& icons) {
+// The bust a master picture wears, or null for a picture without a face.
+const StoryPortraitArt* bustOf(const ArtTables& tables, int g) {
+  const auto it = tables.masterFaces.find(g);
+  return it == tables.masterFaces.end() ? nullptr : &tables.bust(it->second);
+}
+
+std::vector<PaintedPicture> paintBattlePictures(const ArtTables& tables, IconLibrary& icons, FaceLibrary& faces) {
   const Palette& palette = tables.palette;
   std::map<int, QImage> pictures;
-  for (const UnitArt& unit : tables.units) pictures[unit.g] = PaintUnitToken(icons, palette, unit);
+  for (const UnitArt& unit : tables.units) {
+    const StoryPortraitArt* bust = bustOf(tables, unit.g);
+    pictures[unit.g] =
+        bust ? PaintMasterToken(faces, icons, palette, unit, *bust) : PaintUnitToken(icons, palette, unit);
+  }
   pictures[kSpentMarkers] = PaintSpentMarkers(icons, palette, tables);
   for (int e = 0; e < 7; ++e) {
     pictures[kFirstStoneCircle + e] = PaintSummoningCircle(icons, palette, tables, e, false);
@@ -74,10 +86,10 @@ UnitArt jobArt(const JobArt& job) { return {-1 - job.job, 0, Frame::Master, job.
 
 }  // namespace
 
-PaintedArt PaintAll(const ArtTables& tables, IconLibrary& icons) {
+PaintedArt PaintAll(const ArtTables& tables, IconLibrary& icons, FaceLibrary& faces) {
   const Palette& palette = tables.palette;
   PaintedArt art;
-  art.bmp = paintBattlePictures(tables, icons);
+  art.bmp = paintBattlePictures(tables, icons, faces);
   for (const CaptionArt& caption : tables.captions)
     art.bmp.push_back({caption.entry, PaintConfirmation(palette, caption)});
   art.bmp.push_back({"ms0.bmp", PaintSelectionRing(palette)});
@@ -91,11 +103,31 @@ PaintedArt PaintAll(const ArtTables& tables, IconLibrary& icons) {
     // shown there, since a stage's unit may wear another's picture.
     UnitArt unnamed = unit;
     unnamed.name.clear();
-    art.png.push_back({"s" + number(unit.g) + ".png", PaintPortrait(icons, palette, unnamed, kPortraitSize)});
-    art.png.push_back({number(unit.g) + ".png", PaintPortrait(icons, palette, unnamed, kLargePictureSize)});
+    const std::string g = number(unit.g);
+    const StoryPortraitArt* bust = bustOf(tables, unit.g);
+    if (!bust) {
+      art.png.push_back({"s" + g + ".png", PaintPortrait(icons, palette, unnamed, kPortraitSize)});
+      art.png.push_back({g + ".png", PaintPortrait(icons, palette, unnamed, kLargePictureSize)});
+      continue;
+    }
+    // A master in the character's own clothes, then in each job's: "s170_3.png" is アリス as an assassin.
+    const auto paint = [&](const JobArt* job, QSize size) {
+      return PaintMasterPortrait(faces, icons, palette, unnamed, *bust, job, size);
+    };
+    art.png.push_back({"s" + g + ".png", paint(nullptr, kPortraitSize)});
+    art.png.push_back({g + ".png", paint(nullptr, kLargePictureSize)});
+    for (const JobArt& job : tables.jobs) {
+      const std::string suffix = "_" + number(job.job) + ".png";
+      art.png.push_back({"s" + g + suffix, paint(&job, kPortraitSize)});
+      art.png.push_back({g + suffix, paint(&job, kLargePictureSize)});
+    }
   }
+  // The job cards show the first master, a new game's, in the job's clothes.
+  const StoryPortraitArt* first = bustOf(tables, kFirstMasterPicture);
   for (const JobArt& job : tables.jobs) {
-    art.png.push_back({"job" + number(job.job) + ".png", PaintPortrait(icons, palette, jobArt(job), kPortraitSize)});
+    const QImage card = first ? PaintMasterPortrait(faces, icons, palette, jobArt(job), *first, &job, kPortraitSize)
+                              : PaintPortrait(icons, palette, jobArt(job), kPortraitSize);
+    art.png.push_back({"job" + number(job.job) + ".png", card});
   }
   for (const TerrainArt& t : tables.terrain) {
     art.png.push_back({"map" + number(t.code) + ".png", PaintTerrainPicture(palette, t)});
@@ -108,7 +140,7 @@ PaintedArt PaintAll(const ArtTables& tables, IconLibrary& icons) {
       art.png.push_back({"mini" + number(index) + ".png", PaintMiniUnit(palette, team, kind)});
     }
   }
-  for (PaintedPicture& picture : PaintStoryArt(tables, icons)) art.png.push_back(std::move(picture));
+  for (PaintedPicture& picture : PaintStoryArt(tables, icons, faces)) art.png.push_back(std::move(picture));
   paintShellArt(tables, art);
   return art;
 }
@@ -133,7 +165,7 @@ QImage PaintContactSheet(const PaintedArt& art, const ArtTables& tables) {
     return none;
   };
   constexpr int kWidth = 1560, kGap = 6;
-  QImage sheet(kWidth, 5400, QImage::Format_ARGB32_Premultiplied);
+  QImage sheet(kWidth, 6400, QImage::Format_ARGB32_Premultiplied);
   sheet.fill(QColor(0xFF, 0xFB, 0xF0));
   QPainter p(&sheet);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -234,6 +266,24 @@ QImage PaintContactSheet(const PaintedArt& art, const ArtTables& tables) {
     x += 90 + kGap;
   }
   y += 120 + kGap;
+
+  heading("story busts <stem>0..2 through their mask <stem>a (⅓), over haikei2");
+  x = 10;
+  const QImage& field = find(art.png, "haikei2.png");
+  for (const StoryPortraitArt& bust : tables.storyPortraits) {
+    if (x + kStoryExpressions * 108 > kWidth - 10) {  // a character's expressions stay on one row
+      x = 10;
+      y += 200 + kGap;
+    }
+    for (int e = 0; e < kStoryExpressions; ++e) {
+      QImage face = find(art.png, bust.stem + std::to_string(e) + ".png").convertToFormat(QImage::Format_ARGB32);
+      face.setAlphaChannel(find(art.png, bust.stem + "a.png").convertToFormat(QImage::Format_Grayscale8));
+      p.drawImage(QRect(x, y, 107, 200), field, QRect(240, 0, 320, 600));
+      p.drawImage(QRect(x, y, 107, 200), face);
+      x += 107 + (e + 1 == kStoryExpressions ? 3 * kGap : 1);
+    }
+  }
+  y += 200 + kGap;
 
   heading("the title over haikei1 (½), its menu plates 0, 1, 2, the skins stretched, the preparation boards");
   const QImage& backdrop = find(art.png, "haikei1.png");

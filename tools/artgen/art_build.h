@@ -7,6 +7,7 @@
 
 #include "art_tables.h"
 #include "data/archive/qda_writer.h"
+#include "face_library.h"
 #include "icon_library.h"
 
 namespace sorvane::artgen {
@@ -23,7 +24,7 @@ struct PaintedArt {
   std::vector<PaintedPicture> png;  // png.qda, stored as PNG
 };
 
-PaintedArt PaintAll(const ArtTables& tables, IconLibrary& icons);
+PaintedArt PaintAll(const ArtTables& tables, IconLibrary& icons, FaceLibrary& faces);
 
 std::vector<qda::ArchiveEntry> EncodeBmpEntries(const std::vector<PaintedPicture>& pictures);
 std::vector<qda::ArchiveEntry> EncodePngEntries(const std::vector<PaintedPicture>& pictures);

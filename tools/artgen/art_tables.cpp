@@ -96,11 +96,11 @@ std::vector<UnitArt> readUnits(const std::filesystem::path& file) {
 
 std::vector<JobArt> readJobs(const std::filesystem::path& file) {
   std::vector<JobArt> jobs;
-  for (const Row& row : readRows(file, 2)) {
-    needWords(file, row, 2, true);
+  for (const Row& row : readRows(file, 3)) {
+    needWords(file, row, 3, true);
     const int job = toInt(file, row, row.words[0], 0, 6);
     if (job != static_cast<int>(jobs.size())) fail(file, row.line, "jobs must be listed 0..6 in order");
-    jobs.push_back({job, row.words[1], row.rest});
+    jobs.push_back({job, row.words[1], row.rest, toRgb(file, row, row.words[2])});
   }
   if (jobs.size() != 7) throw std::runtime_error(file.filename().string() + ": all seven jobs are needed");
   return jobs;
@@ -181,12 +181,36 @@ std::vector<CaptionArt> readCaptions(const std::filesystem::path& file) {
 std::vector<StoryPortraitArt> readStoryPortraits(const std::filesystem::path& file) {
   std::vector<StoryPortraitArt> portraits;
   std::set<std::string> seen;
-  for (const Row& row : readRows(file, 3)) {
-    needWords(file, row, 3, true);
+  static const std::map<std::string, BustBody> kBodies = {{"robe", BustBody::Robe},   {"hood", BustBody::Hood},
+                                                          {"veil", BustBody::Veil},   {"armour", BustBody::Armour},
+                                                          {"flame", BustBody::Flame}, {"water", BustBody::Water}};
+  for (const Row& row : readRows(file, 4)) {
+    needWords(file, row, 4, true);
     if (!seen.insert(row.words[0]).second) fail(file, row.line, "stem " + row.words[0] + " is listed twice");
-    portraits.push_back({row.words[0], row.words[1], toRgb(file, row, row.words[2]), row.rest});
+    const auto body = kBodies.find(row.words[1]);
+    if (body == kBodies.end()) fail(file, row.line, "no body named '" + row.words[1] + "'");
+    portraits.push_back({row.words[0], body->second, row.words[2], toRgb(file, row, row.words[3]), row.rest});
   }
   return portraits;
+}
+
+// The "picture G STEM" lines of faces.txt; the face and mood lines are read by tools/fetch_faces.sh.
+std::map<int, std::string> readMasterFaces(const std::filesystem::path& file, const std::vector<UnitArt>& units,
+                                           const std::vector<StoryPortraitArt>& busts) {
+  std::map<int, std::string> faces;
+  for (const Row& row : readRows(file, 3)) {
+    if (row.words[0] != "picture") continue;
+    needWords(file, row, 3, false);
+    const int g = toInt(file, row, row.words[1], 0, 186);
+    const bool master =
+        std::any_of(units.begin(), units.end(), [g](const UnitArt& u) { return u.g == g && u.frame == Frame::Master; });
+    if (!master) fail(file, row.line, "picture " + row.words[1] + " is not a master's in units.txt");
+    const bool known =
+        std::any_of(busts.begin(), busts.end(), [&](const StoryPortraitArt& b) { return b.stem == row.words[2]; });
+    if (!known) fail(file, row.line, "no bust '" + row.words[2] + "' in story_portraits.txt");
+    if (!faces.emplace(g, row.words[2]).second) fail(file, row.line, "picture " + row.words[1] + " is listed twice");
+  }
+  return faces;
 }
 
 std::vector<StoryBackdropArt> readStoryBackdrops(const std::filesystem::path& file) {
@@ -275,6 +299,12 @@ Rgb Palette::colour(const std::string& name) const {
   return it->second;
 }
 
+const StoryPortraitArt& ArtTables::bust(const std::string& stem) const {
+  for (const StoryPortraitArt& b : storyPortraits)
+    if (b.stem == stem) return b;
+  throw std::runtime_error("story_portraits.txt: no bust '" + stem + "'");
+}
+
 std::vector<std::string> ArtTables::iconNames() const {
   std::set<std::string> names;
   for (const UnitArt& u : units) names.insert(u.icon);
@@ -297,6 +327,7 @@ ArtTables LoadArtTables(const std::filesystem::path& artDir) {
   t.storyPortraits = readStoryPortraits(artDir / "story_portraits.txt");
   t.storyBackdrops = readStoryBackdrops(artDir / "story_backdrops.txt");
   t.shell = readShell(artDir / "shell.txt");
+  t.masterFaces = readMasterFaces(artDir / "faces.txt", t.units, t.storyPortraits);
   return t;
 }
 

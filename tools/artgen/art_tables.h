@@ -30,6 +30,7 @@ struct JobArt {
   int job = 0;
   std::string icon;
   std::string name;
+  Rgb cloth;  // its masters' clothes
 };
 
 struct TerrainArt {
@@ -46,10 +47,14 @@ struct CaptionArt {
   std::string hint;
 };
 
-// A bust for the story scenes.
+// What a bust's face sits on: clothes a master can wear in any job's colour, or a spirit's own shape.
+enum class BustBody { Robe, Hood, Veil, Armour, Flame, Water };
+
+// A bust for the story scenes; its face is assets/faces/<stem><expression>.svg.
 struct StoryPortraitArt {
   std::string stem;  // "<stem>a.png", "<stem>0.png", ...
-  std::string icon;
+  BustBody body = BustBody::Robe;
+  std::string icon;  // the brooch
   Rgb robe;
   std::string name;
 };
@@ -103,13 +108,17 @@ struct ArtTables {
   std::vector<CaptionArt> captions;
   std::vector<StoryPortraitArt> storyPortraits;
   std::vector<StoryBackdropArt> storyBackdrops;
-  std::vector<ShellArt> shell;  // in table order
+  std::vector<ShellArt> shell;             // in table order
+  std::map<int, std::string> masterFaces;  // master picture G -> the stem of its face and bust
+
+  const StoryPortraitArt& bust(const std::string& stem) const;  // throws for a stem the table lacks
 
   std::vector<std::string> iconNames() const;  // every icon the tables name, sorted, once each
 };
 
 // Reads units.txt, jobs.txt, markers.txt, palette.txt, terrain.txt,
-// captions.txt, story_portraits.txt, story_backdrops.txt and shell.txt from `artDir`. Throws std::runtime_error naming
+// captions.txt, story_portraits.txt, story_backdrops.txt, shell.txt and the
+// master pictures of faces.txt from `artDir`. Throws std::runtime_error naming
 // the file and line of the first thing wrong.
 ArtTables LoadArtTables(const std::filesystem::path& artDir);
 

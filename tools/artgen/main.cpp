@@ -17,6 +17,7 @@
 
 #include "art_build.h"
 #include "art_tables.h"
+#include "face_library.h"
 #include "icon_library.h"
 #include "style.h"
 
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
     const fs::path assets = args[0], out = args[1];
     const artgen::ArtTables tables = artgen::LoadArtTables(assets / "art");
     artgen::IconLibrary icons(assets / "icons");
-    const artgen::PaintedArt art = artgen::PaintAll(tables, icons);
+    artgen::FaceLibrary faces(assets / "faces");
+    const artgen::PaintedArt art = artgen::PaintAll(tables, icons, faces);
 
     fs::create_directories(out);
     qda::WriteArchiveFile((out / "bmp.qda").string(), artgen::EncodeBmpEntries(art.bmp), /*compressed=*/true);

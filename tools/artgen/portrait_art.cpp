@@ -108,7 +108,8 @@ void paintElementBadge(QPainter& p, const Palette& palette, int elem, double s) 
 
 }  // namespace
 
-QImage PaintPortrait(IconLibrary& icons, const Palette& palette, const UnitArt& unit, QSize size) {
+QImage PaintPortrait(IconLibrary& icons, const Palette& palette, const UnitArt& unit, QSize size,
+                     const PortraitSubject& subject) {
   const double s = size.width() / 180.0;
   const QColor light = toColor(palette.element[unit.elem]);
   const QColor deep = toColor(palette.deep[unit.elem]);
@@ -127,17 +128,21 @@ QImage PaintPortrait(IconLibrary& icons, const Palette& palette, const UnitArt& 
   p.drawRect(image.rect());
   paintCircleMotif(p, centre, s, lighter(light, 0.5));
 
-  const int iconSize = static_cast<int>(std::lround(128 * s));
-  const QPointF iconAt = centre - QPointF(iconSize / 2.0, iconSize / 2.0);
-  const QImage shadow = icons.render(unit.icon, iconSize, QColor(0, 0, 0, 120));
-  p.drawImage(iconAt + QPointF(4 * s, 6 * s), shadow);
-  const QImage edge = icons.render(unit.icon, iconSize, darker(deep, 0.6));
-  for (int i = 0; i < 8; ++i) {
-    const double a = 2 * M_PI * i / 8;
-    p.drawImage(iconAt + QPointF(std::cos(a), std::sin(a)) * (2 * s), edge);
+  if (subject) {
+    subject(p, QSizeF(size));
+  } else {
+    const int iconSize = static_cast<int>(std::lround(128 * s));
+    const QPointF iconAt = centre - QPointF(iconSize / 2.0, iconSize / 2.0);
+    const QImage shadow = icons.render(unit.icon, iconSize, QColor(0, 0, 0, 120));
+    p.drawImage(iconAt + QPointF(4 * s, 6 * s), shadow);
+    const QImage edge = icons.render(unit.icon, iconSize, darker(deep, 0.6));
+    for (int i = 0; i < 8; ++i) {
+      const double a = 2 * M_PI * i / 8;
+      p.drawImage(iconAt + QPointF(std::cos(a), std::sin(a)) * (2 * s), edge);
+    }
+    const QColor cream = unit.frame == Frame::Master ? QColor(255, 240, 200) : QColor(255, 248, 232);
+    p.drawImage(iconAt, icons.render(unit.icon, iconSize, cream));
   }
-  const QColor cream = unit.frame == Frame::Master ? QColor(255, 240, 200) : QColor(255, 248, 232);
-  p.drawImage(iconAt, icons.render(unit.icon, iconSize, cream));
 
   QRadialGradient vignette(QPointF(size.width() / 2.0, size.height() * 0.45), size.height() * 0.72);
   vignette.setColorAt(0.5, QColor(0, 0, 0, 0));

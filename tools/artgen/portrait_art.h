@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <functional>
 
 #include "art_tables.h"
 #include "icon_library.h"
@@ -15,6 +16,10 @@ namespace sorvane::artgen {
 inline constexpr QSize kPortraitSize(180, 240);
 inline constexpr QSize kLargePictureSize(360, 480);
 
-QImage PaintPortrait(IconLibrary& icons, const Palette& palette, const UnitArt& unit, QSize size);
+// `subject`, when given, paints what stands in the circle instead of the unit's
+// silhouette (a master's bust), in the picture's own coordinates.
+using PortraitSubject = std::function<void(QPainter&, QSizeF)>;
+QImage PaintPortrait(IconLibrary& icons, const Palette& palette, const UnitArt& unit, QSize size,
+                     const PortraitSubject& subject = {});
 
 }  // namespace sorvane::artgen

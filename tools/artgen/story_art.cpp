@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bust_art.h"
 #include "story_room.h"
 #include "style.h"
 #include "tile_noise.h"
@@ -124,37 +125,6 @@ void paintParticles(QPainter& p, const StoryBackdropArt& art, const TileNoise& n
   }
 }
 
-// The bust's outline without a face: shoulders, cloak and the collar.
-QPainterPath shoulders(double s) {
-  // Broad at the top, so the silhouette's own shoulders run on into the cloak.
-  QPainterPath path;
-  path.moveTo(0, 600 * s);
-  path.lineTo(8 * s, 430 * s);
-  path.quadTo(14 * s, 380 * s, 56 * s, 372 * s);
-  path.lineTo(264 * s, 372 * s);
-  path.quadTo(306 * s, 380 * s, 312 * s, 430 * s);
-  path.lineTo(320 * s, 600 * s);
-  path.closeSubpath();
-  return path;
-}
-
-void paintEmblem(QPainter& p, IconLibrary& icons, const Palette& palette, const StoryPortraitArt& art, int expression) {
-  const QPointF at(160, 486);
-  const QColor gold = toColor(palette.colour("gold")), ink = toColor(palette.colour("ink"));
-  p.setPen(QPen(ink, 3));
-  p.setBrush(darker(toColor(art.robe), 0.45));
-  p.drawEllipse(at, 36, 36);
-  p.setPen(QPen(gold, 3));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(at, 30, 30);
-  // The emblem carries the mood: a spark for joy, a jagged mark for anger or worry.
-  const char* mark = expression == 1 ? "sparkles" : expression == 2 ? "lightning-trio" : art.icon.c_str();
-  const QColor tone = expression == 1   ? QColor(255, 236, 150)
-                      : expression == 2 ? QColor(255, 140, 120)
-                                        : lighter(gold, 0.3);
-  p.drawImage(at - QPointF(22, 22), icons.render(mark, 44, tone));
-}
-
 }  // namespace
 
 QImage PaintStoryBackdrop(IconLibrary& icons, const StoryBackdropArt& art) {
@@ -182,56 +152,12 @@ QImage PaintStoryBackdrop(IconLibrary& icons, const StoryBackdropArt& art) {
   return image;
 }
 
-QImage PaintStoryBust(IconLibrary& icons, const Palette& palette, const StoryPortraitArt& art, int expression) {
+QImage PaintStoryBust(FaceLibrary& faces, IconLibrary& icons, const Palette& palette, const StoryPortraitArt& art,
+                      int expression) {
   QImage image(kStoryPortraitSize, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QColor ink = toColor(palette.colour("ink"));
-  const QColor robe = toColor(art.robe);
-
-  const QPainterPath body = shoulders(1);
-  QLinearGradient cloth(QPointF(0, 372), QPointF(0, 600));
-  cloth.setColorAt(0, lighter(robe, 0.25));
-  cloth.setColorAt(1, darker(robe, 0.45));
-  p.setPen(QPen(ink, 4));
-  p.setBrush(cloth);
-  p.drawPath(body);
-  p.setPen(QPen(darker(robe, 0.3), 2));
-  p.drawLine(QPointF(160, 380), QPointF(160, 448));  // the cloak's seam down to the emblem
-  paintEmblem(p, icons, palette, art, expression);
-
-  // The head: the silhouette large, outlined like the battle portraits.
-  const int side = 290;
-  const QPointF at(160 - side / 2.0, 92);
-  p.drawImage(at + QPointF(6, 8), icons.render(art.icon, side, QColor(0, 0, 0, 110)));
-  const QImage edge = icons.render(art.icon, side, ink);
-  for (int i = 0; i < 12; ++i) {
-    const double a = 2 * M_PI * i / 12;
-    p.drawImage(at + QPointF(std::cos(a), std::sin(a)) * 4.0, edge);
-  }
-  p.drawImage(at, icons.render(art.icon, side, QColor(255, 246, 228)));
-
-  // The mood as light over what is already drawn, so the outline (and the mask) never changes.
-  p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-  p.setPen(Qt::NoPen);
-  QLinearGradient light(QPointF(0, 0), QPointF(320, 600));
-  if (expression == 1) {
-    light.setColorAt(0, QColor(255, 210, 120, 90));
-    light.setColorAt(1, QColor(255, 170, 170, 30));
-  } else if (expression == 2) {
-    light.setColorAt(0, QColor(20, 30, 80, 40));
-    light.setColorAt(1, QColor(10, 10, 40, 120));
-  } else {
-    light.setColorAt(0, QColor(255, 255, 255, 0));
-    light.setColorAt(1, QColor(0, 0, 0, 40));
-  }
-  p.setBrush(light);
-  p.drawRect(image.rect());
-  // The robe's colour tints the face a little, so every bust keeps its own hue.
-  p.setBrush(QColor(robe.red(), robe.green(), robe.blue(), 40));
-  p.drawRect(QRect(0, 0, 320, 372));
+  PaintBust(p, faces, icons, palette, art, expression, toColor(art.robe));
   return image;
 }
 
@@ -291,13 +217,13 @@ QImage alphaMask(const QImage& picture) {
 
 }  // namespace
 
-std::vector<PaintedPicture> PaintStoryArt(const ArtTables& tables, IconLibrary& icons) {
+std::vector<PaintedPicture> PaintStoryArt(const ArtTables& tables, IconLibrary& icons, FaceLibrary& faces) {
   std::vector<PaintedPicture> out;
   for (const StoryBackdropArt& b : tables.storyBackdrops)
     out.push_back({b.name + ".png", PaintStoryBackdrop(icons, b)});
   for (const StoryPortraitArt& portrait : tables.storyPortraits) {
     for (int e = 0; e < kStoryExpressions; ++e) {
-      const QImage bust = PaintStoryBust(icons, tables.palette, portrait, e);
+      const QImage bust = PaintStoryBust(faces, icons, tables.palette, portrait, e);
       if (e == 0) out.push_back({portrait.stem + "a.png", alphaMask(bust)});
       out.push_back({portrait.stem + std::to_string(e) + ".png", opaqueOverBlack(bust)});
     }

@@ -8,6 +8,7 @@
 
 #include "art_build.h"
 #include "art_tables.h"
+#include "face_library.h"
 #include "icon_library.h"
 
 namespace sorvane::artgen {
@@ -20,11 +21,12 @@ inline constexpr int kFrameColours = 5;      // 赤 黄 緑 青 灰
 QImage PaintStoryBackdrop(IconLibrary& icons, const StoryBackdropArt& art);
 
 // The bust in one expression, with straight alpha.
-QImage PaintStoryBust(IconLibrary& icons, const Palette& palette, const StoryPortraitArt& art, int expression);
+QImage PaintStoryBust(FaceLibrary& faces, IconLibrary& icons, const Palette& palette, const StoryPortraitArt& art,
+                      int expression);
 
 // Every story picture under its archive name: for a bust the colour pictures
 // are opaque (premultiplied over black) and the mask carries the alpha in its
 // blue channel, as the story page reads them.
-std::vector<PaintedPicture> PaintStoryArt(const ArtTables& tables, IconLibrary& icons);
+std::vector<PaintedPicture> PaintStoryArt(const ArtTables& tables, IconLibrary& icons, FaceLibrary& faces);
 
 }  // namespace sorvane::artgen

@@ -128,6 +128,24 @@ QImage PaintUnitToken(IconLibrary& icons, const Palette& palette, const UnitArt&
   return image;
 }
 
+QImage PaintUnitToken(const Palette& palette, const UnitArt& unit, const std::function<void(QPainter&)>& subject) {
+  QImage image = blankCell();
+  const QColor deep = toColor(palette.deep[unit.elem]);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  paintDisc(p, toColor(palette.element[unit.elem]), deep, kDisc);
+  p.save();
+  QPainterPath inside;
+  inside.addEllipse(kCentre, kDisc - 1, kDisc - 1);
+  p.setClipPath(inside);
+  subject(p);
+  p.restore();
+  paintGloss(p, kDisc);
+  paintRim(p, unit.frame, palette, deep);
+  return image;
+}
+
 QImage PaintPlaceholderToken(const Palette& palette) {
   QImage image = blankCell();
   QPainter p(&image);

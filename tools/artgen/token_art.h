@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 #include "art_tables.h"
 #include "icon_library.h"
@@ -14,6 +15,10 @@ inline constexpr int kCell = 60;
 // A round medallion: the silhouette in cream over a disc in the element's
 // colour, with a rim that tells creatures, familiars and masters apart.
 QImage PaintUnitToken(IconLibrary& icons, const Palette& palette, const UnitArt& unit);
+
+// The same medallion with `subject` (a master's face) painted inside the disc
+// instead of a silhouette, in the cell's coordinates.
+QImage PaintUnitToken(const Palette& palette, const UnitArt& unit, const std::function<void(QPainter&)>& subject);
 
 // An empty medallion for picture numbers no unit uses.
 QImage PaintPlaceholderToken(const Palette& palette);
