@@ -13,6 +13,7 @@
 #include "app/damage_preview.h"
 #include "app/game_session.h"
 #include "rules/labels.h"
+#include "text/translate.h"
 #include "view/banner_view.h"
 #include "view/battle_art.h"
 #include "view/battlefield_view.h"
@@ -81,8 +82,8 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
   minimap_ = new MinimapView(b, art_, this);
   minimap_->move(kMinimapAt);
   minimap_->setToolTip(
-      QStringLiteral("クリックでその場所へ、右クリックでそのユニットのメニュー\n"
-                     "枠線: 水色は味方の、桃色は敵のZOC (紫は両方)\nH: 戦場のマークの凡例"));
+      style::text(sorvane::tr("クリックでその場所へ、右クリックでそのユニットのメニュー\n"
+                              "枠線: 水色は味方の、桃色は敵のZOC (紫は両方)\nH: 戦場のマークの凡例")));
   status_ = new StatusPanel(b, art_, this);
   status_->move(kStatusAt);
   skillPanel_ = new SkillPanel(b, this);
@@ -98,10 +99,11 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
   aiLevel_ = makeLabel(this, QRect(4, 4, 68, 18), kLabelPixels);
   aiLevel_->setAlignment(Qt::AlignCenter);
 
-  QToolButton* side = switchButton(QStringLiteral("⇄"), QStringLiteral("次の陣営を表示"), 485);
-  tabButtons_ = {switchButton(QStringLiteral("HP"), QStringLiteral("HP・SP・状態を表示"), 514),
-                 switchButton(QStringLiteral("能"), QStringLiteral("攻撃力・防御力・魔力を表示"), 543),
-                 switchButton(QStringLiteral("状"), QStringLiteral("状態異常を表示"), 572)};
+  QToolButton* side = switchButton(QStringLiteral("⇄"), style::text(sorvane::tr("次の陣営を表示")), 485);
+  tabButtons_ = {
+      switchButton(QStringLiteral("HP"), style::text(sorvane::tr("HP・SP・状態を表示")), 514),
+      switchButton(style::text(sorvane::tr("能")), style::text(sorvane::tr("攻撃力・防御力・魔力を表示")), 543),
+      switchButton(style::text(sorvane::tr("状")), style::text(sorvane::tr("状態異常を表示")), 572)};
   for (QToolButton* m : tabButtons_) m->setCheckable(true), m->setAutoExclusive(true);
   tabButtons_[0]->setChecked(true);
   connect(side, &QToolButton::clicked, this, [this] {
@@ -118,26 +120,32 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
   auto button = [this](const QString& text, const QString& tip, QRect at) {
     auto* bt = new QPushButton(text, this);
     bt->setGeometry(at);
-    bt->setFont(style::font(12, true));
+    // A longer caption (the English ones) is written smaller rather than cut.
+    QFont font = style::font(12, true);
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(text) > at.width() - 6)
+      font.setPixelSize(font.pixelSize() - 1);
+    bt->setFont(font);
     bt->setToolTip(tip);
     bt->setFocusPolicy(Qt::NoFocus);
     return bt;
   };
-  undoButton_ = button(QStringLiteral("戻す"), QStringLiteral("最後の移動を取り消す (Z)"), QRect(605, 575, 50, 23));
-  endButton_ = button(QStringLiteral("ターンエンド"),
-                      QStringLiteral("フェイズを終了する (E)\n次に行動できるユニット: N\n全ての敵の移動範囲: T"),
-                      QRect(658, 575, 84, 23));
-  giveButton_ = button(QStringLiteral("降参"), QStringLiteral("降参する"), QRect(745, 575, 52, 23));
-  settingsButton_ = button(QStringLiteral("設定"),
-                           QStringLiteral("演出の速さと表示の設定\n\n"
-                                          "キー操作:\n"
-                                          "E  ターンエンド\n"
-                                          "Esc  ひとつ戻る (右クリック)\n"
-                                          "N / Tab  次に行動できるユニット\n"
-                                          "T  全ての敵の移動範囲\n"
-                                          "H  マークの凡例\n"
-                                          "Z  移動を取り消す\n"
-                                          "矢印  画面のスクロール"),
+  undoButton_ = button(style::text(sorvane::tr("戻す")), style::text(sorvane::tr("最後の移動を取り消す (Z)")),
+                       QRect(605, 575, 50, 23));
+  endButton_ =
+      button(style::text(sorvane::tr("ターンエンド")),
+             style::text(sorvane::tr("フェイズを終了する (E)\n次に行動できるユニット: N\n全ての敵の移動範囲: T")),
+             QRect(658, 575, 84, 23));
+  giveButton_ = button(style::text(sorvane::tr("降参")), style::text(sorvane::tr("降参する")), QRect(745, 575, 52, 23));
+  settingsButton_ = button(style::text(sorvane::tr("設定")),
+                           style::text(sorvane::tr("演出の速さと表示の設定\n\n"
+                                                   "キー操作:\n"
+                                                   "E  ターンエンド\n"
+                                                   "Esc  ひとつ戻る (右クリック)\n"
+                                                   "N / Tab  次に行動できるユニット\n"
+                                                   "T  全ての敵の移動範囲\n"
+                                                   "H  マークの凡例\n"
+                                                   "Z  移動を取り消す\n"
+                                                   "矢印  画面のスクロール")),
                            QRect(6, 575, 70, 21));
   settingsButton_->setFont(style::font(11, true));
   connect(settingsButton_, &QPushButton::clicked, this, [this] {
@@ -189,8 +197,10 @@ BattlePage::BattlePage(GameSession& session, const BattleArt& art, QWidget* pare
 void BattlePage::warmUpFonts() {
   QImage scratch(64, 64, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&scratch);
+  // Both languages' letters, whichever the game speaks.
   const QString sample = QStringLiteral(
-      "自敵フェイズ勝ちました負け引き分け降参ステージ条件天気属性HP-+0123456789死亡召喚完了帰還ミスｸﾘﾃｨｶﾙ");
+      "自敵フェイズ勝ちました負け引き分け降参ステージ条件天気属性HP-+0123456789死亡召喚完了帰還ミスｸﾘﾃｨｶﾙ"
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!.:/");
   for (const QFont& f : {style::font(kFloatingTextPixels, true), style::font(kBannerPixels, true),
                          style::font(13, true), style::font(10, true), style::monoFont(13), style::font(13)}) {
     p.setFont(f);
@@ -241,22 +251,24 @@ void BattlePage::refreshLabels() {
   const Tsyori& s = b.s;
   if (b.turn > 0) {
     const bool own = b.phaseTeam == 1;
-    setLabel(phase_, (own ? QStringLiteral("自フェイズ ") : QStringLiteral("敵フェイズ ")) + QString::number(b.turn),
+    setLabel(phase_, style::text(own ? trf("自フェイズ %1", b.turn) : trf("敵フェイズ %1", b.turn)),
              own ? QColor(0x80, 0x80, 0xff) : QColor(0xff, 0x80, 0x80));
   } else {
-    setLabel(phase_, QStringLiteral("準備中"), style::kDim);
+    setLabel(phase_, style::text(sorvane::tr("準備中")), style::kDim);
   }
-  setLabel(weather_, style::text(weatherLabelText(s.weather)), style::colour(weatherColour(s.weather)),
-           style::lines(weatherHint(s.weather)));
-  setLabel(field1_, style::text(elementFieldLabelText(1, s.zokuseiti1)),
-           style::colour(elementFieldColour(s.zokuseiti1)), style::lines(elementFieldHint(s.zokuseiti1)));
-  setLabel(field2_, style::text(elementFieldLabelText(2, s.zokuseiti2)),
-           style::colour(elementFieldColour(s.zokuseiti2)), style::lines(elementFieldHint(s.zokuseiti2)));
+  // The labels as the rules write them, each looked up whole in the catalogue.
+  auto shown = [](std::string_view text) { return sorvane::tr(std::string(text)); };
+  setLabel(weather_, style::text(shown(weatherLabelText(s.weather))), style::colour(weatherColour(s.weather)),
+           style::lines(shown(weatherHint(s.weather))));
+  setLabel(field1_, style::text(shown(elementFieldLabelText(1, s.zokuseiti1))),
+           style::colour(elementFieldColour(s.zokuseiti1)), style::lines(shown(elementFieldHint(s.zokuseiti1))));
+  setLabel(field2_, style::text(shown(elementFieldLabelText(2, s.zokuseiti2))),
+           style::colour(elementFieldColour(s.zokuseiti2)), style::lines(shown(elementFieldHint(s.zokuseiti2))));
   const bool strong = session_.aiLevel() == static_cast<i32>(AiLevel::Strong);
-  aiLevel_->setText(strong ? QStringLiteral("敵:つよい") : QStringLiteral("敵:ふつう"));
+  aiLevel_->setText(strong ? style::text(sorvane::tr("敵:つよい")) : style::text(sorvane::tr("敵:ふつう")));
   aiLevel_->setStyleSheet(QStringLiteral("color: %1; background: rgba(16, 20, 28, 170); border-radius: 3px;")
                               .arg(strong ? QStringLiteral("#ff9080") : QStringLiteral("#d8d4c8")));
-  aiLevel_->setToolTip(QStringLiteral("敵の強さ (設定で変更)"));
+  aiLevel_->setToolTip(style::text(sorvane::tr("敵の強さ (設定で変更)")));
   updateButtons();
 }
 
@@ -271,7 +283,7 @@ void BattlePage::updatePreview() {
   QStringList lines;
   if (b.pickMode == 2 && b.pickCommand == 3 && b.busy == 0) {
     for (const TargetPreview& t : previewSkill(b)) lines << style::text(forecastLine(b.d.k[t.unit].N.str(), t));
-    if (lines.isEmpty()) lines << QStringLiteral("効果の予測はありません");
+    if (lines.isEmpty()) lines << style::text(sorvane::tr("効果の予測はありません"));
   }
   field_->setPreview(lines);
 }
@@ -413,7 +425,7 @@ void BattlePage::endPhase() {
   if (menu_) menu_->hide();
   // One stray click on ターンエンド would give the whole phase away.
   if (confirmEndPhase && nextActor(0) >= 0 &&
-      !session_.presenter().question("まだ行動できるユニットがいます。\rターンを終了しますか？"))
+      !session_.presenter().question(sorvane::tr("まだ行動できるユニットがいます。\rターンを終了しますか？")))
     return;
   order([this] { flow_.endPhase(); });
 }

@@ -13,6 +13,7 @@
 #include "app/hint_timing.h"
 #include "app/shell_art.h"
 #include "data/game_dir.h"
+#include "text/translate.h"
 #include "view/battle_art.h"
 #include "view/view_style.h"
 
@@ -178,8 +179,8 @@ bool CircleBoard::event(QEvent* event) {
   if (const int slot = slotAt(help->pos()); slot >= 1) {
     // The hint lasts while the pointer stays on that circle.
     const QRect circle(centre(slot) - QPoint(kRadius, kRadius), QSize(2 * kRadius, 2 * kRadius));
-    QToolTip::showText(help->globalPos(), QStringLiteral("左クリックで選択\n右クリックでクリーチャーを外す"), this,
-                       circle, hints::kShownMs);
+    QToolTip::showText(help->globalPos(), style::text(sorvane::tr("左クリックで選択\n右クリックでクリーチャーを外す")),
+                       this, circle, hints::kShownMs);
   } else {
     QToolTip::showText(help->globalPos(), toolTip(), this, {}, hints::kShownMs);
   }

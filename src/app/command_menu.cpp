@@ -3,11 +3,13 @@
 #include "rules/battle.h"
 #include "text/cp932.h"
 #include "text/halfwidth.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
 std::string menuName(std::string_view name) {
-  std::string shown(name);
+  // An English name is plain ASCII, where a byte is a letter and a column.
+  std::string shown = tr(std::string(name));
   if (text::cp932Length(shown) > 15) shown = text::toHalfWidth(shown);
   const std::size_t length = text::cp932Length(shown);
   if (length < 10) shown.append(13 - length, ' ');
@@ -17,23 +19,23 @@ std::string menuName(std::string_view name) {
 std::string blockedHint(Blocked why) {
   switch (why) {
     case Blocked::No: return {};
-    case Blocked::Stone: return "[石化]中は何もできない";
-    case Blocked::Asleep: return "[睡眠]中は何もできない";
-    case Blocked::Controlled: return "[完全操作]のクリーチャーが代わりに移動と技を行う";
-    case Blocked::Immobile: return "[移動不能]で移動できない";
-    case Blocked::SkillSeal: return "[技不能]で技が使えない";
-    case Blocked::SummonSeal: return "[封魔]で召喚できない";
-    case Blocked::MovedAlready: return "このフェイズの移動は済んでいる";
-    case Blocked::SkillsSpent: return "このフェイズの技は使い終えた";
-    case Blocked::SummonsSpent: return "このフェイズの召喚は済んでいる";
-    case Blocked::SpecialSpent: return "このフェイズの特殊は使い終えた";
-    case Blocked::NoUsesLeft: return "この戦闘で使える回数が残っていない";
-    case Blocked::EmptySlot: return "空き";
-    case Blocked::MasterSp: return "SPが足りない（マスターはコストより多くのSPが要る）";
-    case Blocked::Dead: return "倒されている";
-    case Blocked::AlreadyOut: return "召喚中か召喚済み";
-    case Blocked::Capacity: return "召喚キャパが足りない（サイドの上限は5）";
-    case Blocked::SameType: return "同じ種類のクリーチャーが出ている";
+    case Blocked::Stone: return tr("[石化]中は何もできない");
+    case Blocked::Asleep: return tr("[睡眠]中は何もできない");
+    case Blocked::Controlled: return tr("[完全操作]のクリーチャーが代わりに移動と技を行う");
+    case Blocked::Immobile: return tr("[移動不能]で移動できない");
+    case Blocked::SkillSeal: return tr("[技不能]で技が使えない");
+    case Blocked::SummonSeal: return tr("[封魔]で召喚できない");
+    case Blocked::MovedAlready: return tr("このフェイズの移動は済んでいる");
+    case Blocked::SkillsSpent: return tr("このフェイズの技は使い終えた");
+    case Blocked::SummonsSpent: return tr("このフェイズの召喚は済んでいる");
+    case Blocked::SpecialSpent: return tr("このフェイズの特殊は使い終えた");
+    case Blocked::NoUsesLeft: return tr("この戦闘で使える回数が残っていない");
+    case Blocked::EmptySlot: return tr("空き");
+    case Blocked::MasterSp: return tr("SPが足りない（マスターはコストより多くのSPが要る）");
+    case Blocked::Dead: return tr("倒されている");
+    case Blocked::AlreadyOut: return tr("召喚中か召喚済み");
+    case Blocked::Capacity: return tr("召喚キャパが足りない（サイドの上限は5）");
+    case Blocked::SameType: return tr("同じ種類のクリーチャーが出ている");
   }
   return {};
 }
@@ -56,8 +58,8 @@ CommandMenu buildCommandMenu(Battle& b, int u) {
     // An empty slot is listed too, as the catalogue's "no skill", never enabled.
     if (id >= 0 && id < kSkillCount) {
       const Twst& w = b.skill(id);
-      e.caption = menuName(w.Name) + "\t攻" + std::to_string(w.Power) + "\t射" + std::to_string(w.Range) + " 効" +
-                  std::to_string(w.Area) + "    SP" + std::to_string(w.Cost);
+      e.caption = menuName(w.Name) + "\t" + trf("攻%1", w.Power) + "\t" + trf("射%1 効%2", w.Range, w.Area) + "    SP" +
+                  std::to_string(w.Cost);
       if (id > 0) e.icon = w.Elem + (w.Special ? 0 : 7);
     }
     const Blocked why = b.skillBlocked(u, static_cast<int>(s));
@@ -72,8 +74,8 @@ CommandMenu buildCommandMenu(Battle& b, int u) {
       const SummonPrediction prediction = b.predictSummon(u, n);
       MenuEntry e;
       e.tag = n;
-      e.caption = menuName(c.N.str()) + "\t召時" + std::to_string(prediction.time) + "/" + std::to_string(c.SumT) +
-                  "\tSP" + std::to_string(prediction.cost);
+      e.caption = menuName(c.N.str()) + "\t" + trf("召時%1/%2", prediction.time, c.SumT) + "\tSP" +
+                  std::to_string(prediction.cost);
       e.icon = c.Type == 0 ? -1 : c.Elem;
       e.enabled = prediction.allowed;
       e.why = blockedHint(prediction.why);

@@ -37,7 +37,7 @@ std::string blockedHint(Blocked why);
 // Builds the menu of unit u (its effective stats are brought up to date first).
 CommandMenu buildCommandMenu(Battle& b, int u);
 
-// A name as the menu columns show it: half-width when longer than 15 bytes of
+// A name, in the language shown, as the menu columns show it: half-width when longer than 15 bytes of
 // the game's text encoding, padded with spaces to 13 bytes when shorter than 10.
 std::string menuName(std::string_view name);
 

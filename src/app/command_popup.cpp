@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_flow.h"
+#include "text/translate.h"
 #include "view/battle_art.h"
 #include "view/view_style.h"
 
@@ -92,12 +93,12 @@ QMenu* makeCommandPopup(const CommandMenu& menu, CommandFlow& flow, const Battle
   root->setAttribute(Qt::WA_DeleteOnClose, false);
   root->setToolTipsVisible(true);
 
-  QAction* move = root->addAction(QStringLiteral("移動"));
+  QAction* move = root->addAction(style::text(sorvane::tr("移動")));
   move->setEnabled(menu.moveEnabled);
   explain(move, menu.moveEnabled, menu.moveWhy);
   QObject::connect(move, &QAction::triggered, root, [&flow] { flow.chooseMove(); });
 
-  QMenu* skills = root->addMenu(QStringLiteral("技"));
+  QMenu* skills = root->addMenu(style::text(sorvane::tr("技")));
   skills->setStyleSheet(root->styleSheet());
   skills->setFont(style::monoFont(13));
   skills->setEnabled(menu.skillsEnabled);
@@ -111,7 +112,7 @@ QMenu* makeCommandPopup(const CommandMenu& menu, CommandFlow& flow, const Battle
   }
 
   if (menu.showSummon) {
-    QMenu* creatures = root->addMenu(QStringLiteral("召喚"));
+    QMenu* creatures = root->addMenu(style::text(sorvane::tr("召喚")));
     creatures->setStyleSheet(root->styleSheet());
     creatures->setFont(style::monoFont(13));
     creatures->setEnabled(menu.summonEnabled);
@@ -126,7 +127,7 @@ QMenu* makeCommandPopup(const CommandMenu& menu, CommandFlow& flow, const Battle
   }
 
   if (menu.showSpecial) {
-    QMenu* special = root->addMenu(QStringLiteral("特殊"));
+    QMenu* special = root->addMenu(style::text(sorvane::tr("特殊")));
     special->setStyleSheet(root->styleSheet());
     special->setFont(style::monoFont(13));
     special->setEnabled(menu.specialEnabled);
@@ -137,7 +138,7 @@ QMenu* makeCommandPopup(const CommandMenu& menu, CommandFlow& flow, const Battle
   }
 
   if (menu.showReturn) {
-    QAction* back = root->addAction(QStringLiteral("帰還"));
+    QAction* back = root->addAction(style::text(sorvane::tr("帰還")));
     QObject::connect(back, &QAction::triggered, root, [&flow] { flow.chooseReturn(); });
   }
   return root;

@@ -8,6 +8,7 @@
 
 #include "app/outlined_text.h"
 #include "campaign/user_files.h"
+#include "text/translate.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -41,14 +42,14 @@ double lineBox(RollKind kind) { return std::round(lookOf(kind).pixels * lookOf(k
 // clang-format off
 // The staff: a role, then who; a page each.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kStaff = {
-    {"制作",                 {"Sorvane 開発チーム"}},
-    {"シナリオ",             {"Sorvane 開発チーム"}},
-    {"チビキャラ",           {"シルエット　game-icons.net の作者たち", "彩色　sorvane-artgen"}},
-    {"マスターキャラ",       {"顔　Lisa Wischofsky「Lorelei」(DiceBear)", "体・衣装・彩色　sorvane-artgen"}},
-    {"マップチップ",         {"sorvane-artgen"}},
-    {"BGM",                  {"Sorvane 開発チーム"}},
-    {"クリーチャー デザイン", {"Sorvane 開発チーム"}},
-    {"ライブラリ",           {"Qt 6 (LGPL 3)", "SDL2 / SDL2_mixer (zlib License)", "libogg / libvorbis (BSD License)",
+    {N_("制作"),                 {N_("Sorvane 開発チーム")}},
+    {N_("シナリオ"),             {N_("Sorvane 開発チーム")}},
+    {N_("チビキャラ"),           {N_("シルエット　game-icons.net の作者たち"), N_("彩色　sorvane-artgen")}},
+    {N_("マスターキャラ"),       {N_("顔　Lisa Wischofsky「Lorelei」(DiceBear)"), N_("体・衣装・彩色　sorvane-artgen")}},
+    {N_("マップチップ"),         {"sorvane-artgen"}},
+    {"BGM",                      {N_("Sorvane 開発チーム")}},
+    {N_("クリーチャー デザイン"), {N_("Sorvane 開発チーム")}},
+    {N_("ライブラリ"),           {"Qt 6 (LGPL 3)", "SDL2 / SDL2_mixer (zlib License)", "libogg / libvorbis (BSD License)",
                               "FluidSynth (LGPL 2.1)", "libpng (PNG Reference Library License)", "zlib (zlib License)"}},
 };
 // clang-format on
@@ -68,11 +69,12 @@ RollKind kindOfFileLine(const QString& line) {
 std::vector<CreditsPage> creditsPages(std::string_view creditsFile) {
   std::vector<CreditsPage> pages;
   const RollLine gap{RollKind::Gap, {}};
-  pages.push_back({{{RollKind::Title, QStringLiteral("Sorvane")}, gap, {RollKind::Heading, QStringLiteral("スタッフ")}},
-                   CreditsRoll::kStaffTicks});
+  pages.push_back(
+      {{{RollKind::Title, QStringLiteral("Sorvane")}, gap, {RollKind::Heading, style::text(sorvane::tr("スタッフ"))}},
+       CreditsRoll::kStaffTicks});
   for (const auto& [role, names] : kStaff) {
-    CreditsPage page{{{RollKind::Heading, QString::fromUtf8(role)}, gap}, CreditsRoll::kStaffTicks};
-    for (const char* name : names) page.lines.push_back({RollKind::Name, QString::fromUtf8(name)});
+    CreditsPage page{{{RollKind::Heading, style::text(sorvane::tr(role))}, gap}, CreditsRoll::kStaffTicks};
+    for (const char* name : names) page.lines.push_back({RollKind::Name, style::text(sorvane::tr(name))});
     pages.push_back(std::move(page));
   }
 
@@ -99,13 +101,13 @@ std::vector<CreditsPage> creditsPages(std::string_view creditsFile) {
   }
   closeParagraph();
 
-  pages.push_back({{{RollKind::Title, QStringLiteral("おしまい")}}, CreditsRoll::kEndTicks});
+  pages.push_back({{{RollKind::Title, style::text(sorvane::tr("おしまい"))}}, CreditsRoll::kEndTicks});
   return pages;
 }
 
 CreditsRoll::CreditsRoll(std::vector<CreditsPage> pages, QImage backdrop, QString face)
     : pages_(std::move(pages)), backdrop_(std::move(backdrop)), face_(std::move(face)) {
-  if (pages_.empty()) pages_.push_back({{{RollKind::Title, QStringLiteral("おしまい")}}, kEndTicks});
+  if (pages_.empty()) pages_.push_back({{{RollKind::Title, style::text(sorvane::tr("おしまい"))}}, kEndTicks});
 }
 
 void CreditsRoll::turnTo(int page) {

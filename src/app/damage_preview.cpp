@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/ability_ids.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -53,7 +54,7 @@ std::vector<TargetPreview> previewSkill(const Battle& live) {
 }
 
 std::string forecastLine(const std::string& name, const TargetPreview& t) {
-  std::string line = name;
+  std::string line = tr(name);
   auto add = [&line](const std::string& part) { line += "  " + part; };
   if (t.hpAfter != t.hpBefore) {
     const i32 change = t.hpAfter - t.hpBefore;
@@ -61,10 +62,10 @@ std::string forecastLine(const std::string& name, const TargetPreview& t) {
         std::to_string(change) + ")");
   }
   if (t.spAfter != t.spBefore) add("SP " + std::to_string(t.spBefore) + "→" + std::to_string(t.spAfter));
-  if (t.dies) add("撃破");
+  if (t.dies) add(tr("撃破"));
   if (t.hpAfter < t.hpBefore) {
-    add("命中" + std::to_string(t.hitChance) + "%");
-    if (t.critChance > 0) add("ｸﾘﾃｨｶﾙ" + std::to_string(t.critChance) + "%");
+    add(trf("命中%1%", t.hitChance));
+    if (t.critChance > 0) add(trf("ｸﾘﾃｨｶﾙ%1%", t.critChance));
   }
   return line;
 }

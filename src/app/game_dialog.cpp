@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "text/translate.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -47,7 +48,7 @@ GameDialog::GameDialog(const QString& text, bool question, QWidget* parent) : QD
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   buttons->addWidget(ok);
   if (question) {
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    auto* cancel = new QPushButton(style::text(sorvane::tr("キャンセル")), this);
     cancel->setFont(style::font(14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);

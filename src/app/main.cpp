@@ -3,6 +3,7 @@
 //   sorvane --battle STAGE [--seed N] [--screenshot FILE] [--autoplay] [--scale 1|2|fit] [--speed normal|fast|instant]
 //   sorvane [--prep] --screenshot FILE   the title (or a new game's preparation page) once shown, then exit
 //   sorvane --scene N [--screenshot FILE [--pages K]]   |   sorvane --credits [--screenshot FILE]
+//   --lang ja|en with any of them: the language of this run (the settings keep the player's own)
 #include <malloc.h>
 #include <unistd.h>
 
@@ -17,11 +18,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay.h"
 #include "app/battle_page.h"
 #include "app/game_session.h"
+#include "app/language_choice.h"
 #include "app/main_window.h"
 #include "app/quit_signals.h"
 #include "app/scene_review.h"
@@ -46,7 +50,8 @@ struct Options {
   bool prep = false;
   bool speedGiven = false;
   bool scaleGiven = false;
-  int aiLevel = -1;  // --ai normal|strong
+  int aiLevel = -1;                           // --ai normal|strong
+  std::optional<sorvane::Language> language;  // --lang ja|en
   sorvane::WindowSettings settings;
   sorvane::ReviewOptions review;  // --scene, --credits: the story page alone
 };
@@ -54,7 +59,7 @@ struct Options {
 int usage() {
   std::fprintf(stderr,
                "usage: sorvane [--prep] [--battle STAGE] [--seed N] [--screenshot FILE] [--autoplay] [--scale 1|2|fit]"
-               " [--speed normal|fast|instant] [--ai normal|strong]\n"
+               " [--speed normal|fast|instant] [--ai normal|strong] [--lang ja|en]\n"
                "       sorvane --scene N [--screenshot FILE [--pages K]] | --credits [--screenshot FILE]\n");
   return 2;
 }
@@ -78,7 +83,10 @@ bool parse(int argc, char** argv, Options& o) {
       else if (a == "--credits") o.review.credits = true;
       else if (a == "--prep") o.prep = true;
       else if (a == "--ai" && next(v) && (v == "normal" || v == "strong")) o.aiLevel = v == "strong" ? 1 : 0;
-      else if (a == "--scale" && next(v)) {
+      else if (a == "--lang" && next(v)) {
+        o.language = sorvane::languageFromCode(v);
+        if (!o.language) return false;
+      } else if (a == "--scale" && next(v)) {
         o.scaleGiven = true;
         if (!sorvane::parseScale(v, o.settings.scale)) return false;
       } else if (a == "--speed" && next(v)) {
@@ -106,6 +114,18 @@ void applyScale(const Options& o, char** argv) {
     factor = sorvane::fitFactor(free.width(), free.height() - 40);
   }
   if (factor > 1) setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1);
+}
+
+// Starts the game again in place (a new language is chosen at start-up); the
+// settings were written as the window closed.
+void restart(int argc, char** argv) {
+  const std::vector<std::string> arguments = sorvane::restartArguments({argv, argv + argc});
+  std::vector<char*> pointers;
+  for (const std::string& a : arguments) pointers.push_back(const_cast<char*>(a.c_str()));
+  pointers.push_back(nullptr);
+  std::fflush(stdout);
+  execv("/proc/self/exe", pointers.data());
+  std::perror("sorvane: restart");
 }
 
 }  // namespace
@@ -141,6 +161,9 @@ int main(int argc, char** argv) {
 
   const std::string gameDir = sorvane::findGameDir();
   sorvane::style::loadGameFonts(gameDir);
+  // After QApplication, which sets the C library's locale from the desktop.
+  sorvane::bindTranslations(gameDir + "locale");
+  sorvane::setLanguage(sorvane::startLanguage(o.language, sorvane::loadSettings(folders.configFile).settings.language));
 
   std::unique_ptr<sorvane::BattleArt> art;
   try {
@@ -237,5 +260,6 @@ int main(int argc, char** argv) {
     window.openBattle(stage, o.seed);
   }
   const int code = app.exec();
+  if (shell && shell->restarting) restart(argc, argv);
   return code != 0 ? code : exitCode;
 }

@@ -13,6 +13,7 @@
 #include "app/open_boxes.h"
 #include "app/placeholder_page.h"
 #include "app/story_page.h"
+#include "text/translate.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -24,20 +25,21 @@ MainWindow::MainWindow(GameSession& session, const BattleArt& art, WindowSetting
   hints::install();
   pages_ = new QStackedWidget(this);
   pages_->setGeometry(0, 0, 800, 600);
-  title_ = new PlaceholderPage(QStringLiteral("Sorvane"), QStringLiteral("タイトル画面は準備中です"));
+  title_ = new PlaceholderPage(QStringLiteral("Sorvane"), style::text(sorvane::tr("タイトル画面は準備中です")));
   story_ = new StoryPage(nullptr, session_.sound(), session_.state().gameDir);
-  preparation_ = new PlaceholderPage(QStringLiteral("戦闘準備"), QStringLiteral("準備画面は準備中です"));
+  preparation_ =
+      new PlaceholderPage(style::text(sorvane::tr("戦闘準備")), style::text(sorvane::tr("準備画面は準備中です")));
   battle_ = new BattlePage(session_, art, nullptr);
   for (QWidget* w : {static_cast<QWidget*>(title_), static_cast<QWidget*>(story_), static_cast<QWidget*>(preparation_),
                      static_cast<QWidget*>(battle_)})
     pages_->addWidget(w);
 
   // Until the preparation screen exists, it leads straight into the next battle.
-  preparation_->setAction(QStringLiteral("次の戦闘へ"), [this] {
+  preparation_->setAction(style::text(sorvane::tr("次の戦闘へ")), [this] {
     const i32 stage = session_.state().storyStage;
     openBattle(stage, ++seed_);
   });
-  title_->setAction(QStringLiteral("はじめから"), [this] {
+  title_->setAction(style::text(sorvane::tr("はじめから")), [this] {
     session_.newGame();
     openBattle(0, seed_);
   });
@@ -88,22 +90,22 @@ void MainWindow::settingsMenu(QPoint at) {
       applySettings();
     });
   };
-  menu->addSection(QStringLiteral("演出の速さ"));
+  menu->addSection(style::text(sorvane::tr("演出の速さ")));
   auto* speed = new QActionGroup(menu);
   const std::pair<AnimationSpeed, const char*> speeds[] = {
-      {AnimationSpeed::Normal, "通常"}, {AnimationSpeed::Fast, "高速"}, {AnimationSpeed::Instant, "省略"}};
+      {AnimationSpeed::Normal, N_("通常")}, {AnimationSpeed::Fast, N_("高速")}, {AnimationSpeed::Instant, N_("省略")}};
   for (const auto& [value, name] : speeds)
-    choice(speed, QString::fromUtf8(name), settings_.speed == value, [this, v = value] { settings_.speed = v; });
-  choice(nullptr, QStringLiteral("敵フェイズの演出を省略"), settings_.skipComputerAnimations,
+    choice(speed, style::text(sorvane::tr(name)), settings_.speed == value, [this, v = value] { settings_.speed = v; });
+  choice(nullptr, style::text(sorvane::tr("敵フェイズの演出を省略")), settings_.skipComputerAnimations,
          [this] { settings_.skipComputerAnimations = !settings_.skipComputerAnimations; });
-  choice(nullptr, QStringLiteral("行動できるユニットが残る時はターンエンドを確認"), settings_.confirmEndPhase,
+  choice(nullptr, style::text(sorvane::tr("行動できるユニットが残る時はターンエンドを確認")), settings_.confirmEndPhase,
          [this] { settings_.confirmEndPhase = !settings_.confirmEndPhase; });
-  menu->addSection(QStringLiteral("戦場の表示"));
-  choice(nullptr, QStringLiteral("敵味方を識別する"), settings_.showSide,
+  menu->addSection(style::text(sorvane::tr("戦場の表示")));
+  choice(nullptr, style::text(sorvane::tr("敵味方を識別する")), settings_.showSide,
          [this] { settings_.showSide = !settings_.showSide; });
-  choice(nullptr, QStringLiteral("行動済みを表示する"), settings_.showSpent,
+  choice(nullptr, style::text(sorvane::tr("行動済みを表示する")), settings_.showSpent,
          [this] { settings_.showSpent = !settings_.showSpent; });
-  choice(nullptr, QStringLiteral("HP・SPを表示する"), settings_.showHpSp,
+  choice(nullptr, style::text(sorvane::tr("HP・SPを表示する")), settings_.showHpSp,
          [this] { settings_.showHpSp = !settings_.showHpSp; });
   menu->popup(at - QPoint(0, menu->sizeHint().height()));
 }

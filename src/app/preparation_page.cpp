@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "app/circle_board.h"
 #include "app/shell_art.h"
 #include "campaign/flow.h"
+#include "text/translate.h"
 #include "view/battle_art.h"
 #include "view/portrait_caption.h"
 #include "view/view_style.h"
@@ -23,12 +25,13 @@ namespace sorvane {
 namespace {
 
 // clang-format off
-const char* const kElementCaptions[7] = {"無属性", "炎属性", "氷属性", "木属性", "地属性", "雷属性", "水属性"};
-const char* const kElementShort[7] = {"無", "炎", "氷", "木", "地", "雷", "水"};
-const char* const kFilterNames[8] = {"無", "炎", "氷", "木", "地", "雷", "水", "全"};
+const char* const kElementCaptions[7] = {N_("無属性"), N_("炎属性"), N_("氷属性"), N_("木属性"),
+                                         N_("地属性"), N_("雷属性"), N_("水属性")};
+const char* const kElementShort[7] = {N_("無"), N_("炎"), N_("氷"), N_("木"), N_("地"), N_("雷"), N_("水")};
+const char* const kFilterNames[8] = {N_("無"), N_("炎"), N_("氷"), N_("木"), N_("地"), N_("雷"), N_("水"), N_("全")};
 const char* const kCharacterNames[11] = {"アリス", "ルエリア", "リリィ", "エンジュ", "シレネ", "ミレット",
                                          "カシア", "アヤメ", "カエデ", "チーゼル", "ｱﾘｽ_ｴﾈﾙｹﾞｲｱ"};
-const char* const kMethodTexts[2] = {"召喚時間を2減らす 射程2", "召喚時間を半分(切り上げ)にする 射程3"};
+const char* const kMethodTexts[2] = {N_("召喚時間を2減らす 射程2"), N_("召喚時間を半分(切り上げ)にする 射程3")};
 // clang-format on
 
 const QColor kUnowned(200, 200, 200);
@@ -47,6 +50,19 @@ QString oneLine(const std::string& text) {
   s.replace(QChar('\r'), QChar(' '));
   s.replace(QChar('\n'), QChar(' '));
   return s;
+}
+
+// The game's face at `pixels`, or smaller until the widest of `texts` fits in
+// `room` (the English captions run longer than the Japanese).
+QFont fittedFont(const QStringList& texts, int pixels, bool bold, int room) {
+  QFont font = style::font(pixels, bold);
+  const auto widest = [&] {
+    int most = 0;
+    for (const QString& t : texts) most = std::max(most, QFontMetrics(font).horizontalAdvance(t));
+    return most;
+  };
+  while (font.pixelSize() > 8 && widest() > room) font.setPixelSize(font.pixelSize() - 1);
+  return font;
 }
 
 QLabel* label(QWidget* parent, QRect at, int pixels, bool bold = false) {
@@ -69,15 +85,16 @@ PreparationPage::PreparationPage(Tsyori& s, Campaign& c, Presenter& screen, cons
 }
 
 QPushButton* PreparationPage::button(const QString& caption) const {
+  // Found by the Japanese caption in either language.
   for (QPushButton* b : buttons_)
-    if (b->text() == caption) return b;
+    if (b->objectName() == caption) return b;
   return nullptr;
 }
 
 void PreparationPage::build() {
   board_ = new CircleBoard(s_, art_, this);
   board_->move(10, 10);
-  board_->setToolTip(QStringLiteral("魔法円を選択すると、右のリストからクリーチャーをセットできます"));
+  board_->setToolTip(style::text(sorvane::tr("魔法円を選択すると、右のリストからクリーチャーをセットできます")));
   board_->onPress = [this](int slot, Qt::MouseButton button) {
     if (!boardCovered()) slotPressed(slot, button, false);
   };
@@ -93,7 +110,7 @@ void PreparationPage::build() {
     auto* icon = new QPushButton(this);
     icon->setGeometry(10 + i * 51, 494, 48, 48);
     icon->setIconSize(QSize(44, 44));
-    if (i > 0) icon->setToolTip(QStringLiteral("左クリックで選択\n右クリックでクリーチャーを外す"));
+    if (i > 0) icon->setToolTip(style::text(sorvane::tr("左クリックで選択\n右クリックでクリーチャーを外す")));
     icon->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(icon, &QPushButton::clicked, this, [this, i] { slotPressed(i, Qt::LeftButton, true); });
     connect(icon, &QPushButton::customContextMenuRequested, this, [this, i] { slotPressed(i, Qt::RightButton, true); });
@@ -102,22 +119,23 @@ void PreparationPage::build() {
 
   // clang-format off
   const std::pair<const char*, std::function<void()> PreparationPage::*> actions[] = {
-      {"進む", &PreparationPage::onNext}, {"ﾌﾘｰﾊﾞﾄﾙ", &PreparationPage::onFree}, {"セーブ", nullptr},
-      {"ロード", nullptr}, {"戦歴", &PreparationPage::onRecords},
-      {"編成セーブ", &PreparationPage::onFormationSave}, {"編成ロード", &PreparationPage::onFormationLoad},
-      {"設定", &PreparationPage::onSettings}, {"タイトル", &PreparationPage::onTitle}};
+      {N_("進む"), &PreparationPage::onNext}, {N_("ﾌﾘｰﾊﾞﾄﾙ"), &PreparationPage::onFree}, {N_("セーブ"), nullptr},
+      {N_("ロード"), nullptr}, {N_("戦歴"), &PreparationPage::onRecords},
+      {N_("編成セーブ"), &PreparationPage::onFormationSave}, {N_("編成ロード"), &PreparationPage::onFormationLoad},
+      {N_("設定"), &PreparationPage::onSettings}, {N_("タイトル"), &PreparationPage::onTitle}};
   // clang-format on
   int n = 0;
   for (const auto& [caption, action] : actions) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), this);
+    auto* b = new QPushButton(style::text(sorvane::tr(caption)), this);
+    b->setObjectName(QString::fromUtf8(caption));
     const int row = n / 5, col = n % 5;
     b->setGeometry(10 + col * 72, 548 + row * 26, 70, 24);
-    b->setFont(style::font(n < 2 ? 13 : 12, n < 2));
-    const QString text = b->text();
-    connect(b, &QPushButton::clicked, this, [this, b, text, action] {
-      if (text == QStringLiteral("セーブ")) {
+    b->setFont(fittedFont({b->text()}, n < 2 ? 13 : 12, n < 2, b->width() - 12));
+    const std::string_view key = caption;
+    connect(b, &QPushButton::clicked, this, [this, b, key, action] {
+      if (key == "セーブ") {
         if (onSave) onSave(b->mapToGlobal(QPoint(0, 0)));
-      } else if (text == QStringLiteral("ロード")) {
+      } else if (key == "ロード") {
         if (onLoad) onLoad(b->mapToGlobal(QPoint(0, 0)));
       } else if (this->*action) {
         (this->*action)();
@@ -126,50 +144,50 @@ void PreparationPage::build() {
     buttons_.push_back(b);
     ++n;
   }
-  buttons_[0]->setToolTip(QStringLiteral("次のステージに進みます"));
-  buttons_[1]->setToolTip(QStringLiteral("フリーバトルに入ります"));
+  buttons_[0]->setToolTip(style::text(sorvane::tr("次のステージに進みます")));
+  buttons_[1]->setToolTip(style::text(sorvane::tr("フリーバトルに入ります")));
 
   name_ = label(this, QRect(392, 14, 230, 26), 20, true);
-  name_->setToolTip(QStringLiteral("キャラの名前"));
+  name_->setToolTip(style::text(sorvane::tr("キャラの名前")));
   element_ = label(this, QRect(640, 16, 140, 22), 15, true);
   element_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  element_->setToolTip(QStringLiteral("キャラの属性\n受けるダメージに影響"));
+  element_->setToolTip(style::text(sorvane::tr("キャラの属性\n受けるダメージに影響")));
   level_ = nullptr;
   // clang-format off
   const char* const tips[12] = {
-      "キャラのレベル", "キャラの経験値\n経験値100でレベル1アップ", "キャラのHP\n0以下になると[死亡]",
-      "キャラのSP\n技やクリーチャー召喚時に消費\n0以下になると[死亡]",
-      "キャラの攻撃力\n与えるダメージに影響", "キャラの防御力\n受けるダメージに影響",
-      "キャラの魔力\n特殊技の与えるダメージ、受けるダメージに影響", "キャラの移動力\n1度に移動できる距離",
-      "キャラの召喚時間\nクリーチャーが[召喚済]になるのに必要なターン数\n召喚方法によって減少",
-      "キャラの召喚コスト\nクリーチャーを召喚する際に消費するSP",
-      "キャラの召喚キャパシティ\n同時に召喚できるクリーチャーの数に影響\n[召喚済]クリーチャーの合計召喚キャパが5を超える召喚はできない",
-      "キャラのゾーン オブ コントロール\n相手のZOCに入るとそこで移動が終わる"};
+      N_("キャラのレベル"), N_("キャラの経験値\n経験値100でレベル1アップ"), N_("キャラのHP\n0以下になると[死亡]"),
+      N_("キャラのSP\n技やクリーチャー召喚時に消費\n0以下になると[死亡]"),
+      N_("キャラの攻撃力\n与えるダメージに影響"), N_("キャラの防御力\n受けるダメージに影響"),
+      N_("キャラの魔力\n特殊技の与えるダメージ、受けるダメージに影響"), N_("キャラの移動力\n1度に移動できる距離"),
+      N_("キャラの召喚時間\nクリーチャーが[召喚済]になるのに必要なターン数\n召喚方法によって減少"),
+      N_("キャラの召喚コスト\nクリーチャーを召喚する際に消費するSP"),
+      N_("キャラの召喚キャパシティ\n同時に召喚できるクリーチャーの数に影響\n[召喚済]クリーチャーの合計召喚キャパが5を超える召喚はできない"),
+      N_("キャラのゾーン オブ コントロール\n相手のZOCに入るとそこで移動が終わる")};
   // clang-format on
   for (int i = 0; i < 12; ++i) {
     stats_[std::size_t(i)] = label(this, QRect(392 + (i % 4) * 100, 44 + (i / 4) * 22, 100, 20), 13);
-    stats_[std::size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
+    stats_[std::size_t(i)]->setToolTip(style::text(sorvane::tr(tips[i])));
   }
 
   skills_ = new QListWidget(this);
   skills_->setGeometry(380, 118, 200, 124);
   skills_->setFont(style::font(13));
   skills_->setToolTip(
-      QStringLiteral("選択キャラの技が表示されます\n"
-                     "ダブルクリックで技を[覚える/忘れる]\n"
-                     "◎覚えている技 ▲覚えていない技 (BPで覚えられる)\n"
-                     "名前の色は技の属性 (赤は炎、水色は氷…)"));
+      style::text(sorvane::tr("選択キャラの技が表示されます\n"
+                              "ダブルクリックで技を[覚える/忘れる]\n"
+                              "◎覚えている技 ▲覚えていない技 (BPで覚えられる)\n"
+                              "名前の色は技の属性 (赤は炎、水色は氷…)")));
   connect(skills_, &QListWidget::currentRowChanged, this, &PreparationPage::skillClicked);
   connect(skills_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { skillDoubleClicked(skills_->row(item)); });
   // clang-format off
   const char* const columnTips[kSkillColumns] = {
-      "技の名前", "技の属性\n技と使用するキャラの属性が違えば、技の攻撃値が下がる", "技の攻撃値\n与えるダメージに影響",
-      "技を使用する際に消費するSP", "技の命中率", "技のクリティカル率", "技の射程距離", "技の効果範囲"};
+      N_("技の名前"), N_("技の属性\n技と使用するキャラの属性が違えば、技の攻撃値が下がる"), N_("技の攻撃値\n与えるダメージに影響"),
+      N_("技を使用する際に消費するSP"), N_("技の命中率"), N_("技のクリティカル率"), N_("技の射程距離"), N_("技の効果範囲")};
   // clang-format on
   for (int i = 0; i < kSkillColumns; ++i) {
     QLabel* column = label(this, QRect(588, 118, 10, 19), 12, i == 0);
-    column->setToolTip(QString::fromUtf8(columnTips[i]));
+    column->setToolTip(style::text(sorvane::tr(columnTips[i])));
     skillColumns_[std::size_t(i)] = column;
   }
   skillText_ = new QTextEdit(this);
@@ -186,16 +204,15 @@ void PreparationPage::build() {
   abilities_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   abilities_->setResizeMode(QListView::Adjust);
   abilities_->setToolTip(
-      QStringLiteral("選択キャラの特殊能力が表示されます\n"
-                     "マスターならダブルクリックで特殊能力を[覚える/忘れる]\n"
-                     "◎覚えている特殊能力 ▲覚えていない特殊能力 (BPで覚えられる)"));
+      style::text(sorvane::tr("選択キャラの特殊能力が表示されます\n"
+                              "マスターならダブルクリックで特殊能力を[覚える/忘れる]\n"
+                              "◎覚えている特殊能力 ▲覚えていない特殊能力 (BPで覚えられる)")));
   connect(abilities_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { abilityDoubleClicked(abilities_->row(item)); });
 
   for (int f = 0; f < 8; ++f) {
-    auto* b = new QPushButton(QString::fromUtf8(kFilterNames[f]), this);
+    auto* b = new QPushButton(style::text(sorvane::tr(kFilterNames[f])), this);
     b->setGeometry(380 + f * 51, 320, 49, 24);
-    b->setFont(style::font(13, true));
     b->setCheckable(true);
     if (f < 7) b->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(style::element(f).name()));
     connect(b, &QPushButton::clicked, this, [this, f] {
@@ -204,13 +221,18 @@ void PreparationPage::build() {
     });
     filters_[std::size_t(f)] = b;
   }
+  // One size for the whole row, the longest name whole inside a button's frame.
+  QStringList names;
+  for (const QPushButton* b : filters_) names << b->text();
+  const QFont filterFont = fittedFont(names, 13, true, filters_[0]->width() - 12);
+  for (QPushButton* b : filters_) b->setFont(filterFont);
   creatures_ = new QListWidget(this);
   creatures_->setGeometry(380, 346, 410, 170);
   creatures_->setFont(style::font(13));
   creatures_->setToolTip(
-      QStringLiteral("左の魔法円を選択すると、ここからクリーチャーをセットできます\n"
-                     "倒した事のあるクリーチャーなら\n"
-                     "ダブルクリックでクリーチャーを取得"));
+      style::text(sorvane::tr("左の魔法円を選択すると、ここからクリーチャーをセットできます\n"
+                              "倒した事のあるクリーチャーなら\n"
+                              "ダブルクリックでクリーチャーを取得")));
   connect(creatures_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { creatureClicked(creatures_->row(item)); });
   connect(creatures_, &QListWidget::itemDoubleClicked, this,
@@ -220,8 +242,9 @@ void PreparationPage::build() {
   bp_->setStyleSheet(QStringLiteral("color: #f2d27a;"));
   method_ = new QComboBox(this);
   method_->setGeometry(480, 520, 120, 24);
-  method_->setFont(style::font(13));
-  method_->addItems({QStringLiteral("魔石召喚"), QStringLiteral("魔法円召喚")});
+  const QStringList methods{style::text(sorvane::tr("魔石召喚")), style::text(sorvane::tr("魔法円召喚"))};
+  method_->setFont(fittedFont(methods, 13, false, method_->width() - 24));
+  method_->addItems(methods);
   methodText_ = label(this, QRect(606, 520, 190, 24), 11);
   connect(method_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_ || i < 0) return;
@@ -235,7 +258,7 @@ void PreparationPage::build() {
   character_->setGeometry(504, 550, 150, 24);
   extraStage_ = new QComboBox(this);
   extraStage_->setGeometry(658, 550, 132, 24);
-  for (int i = 1; i <= 20; ++i) extraStage_->addItem(QStringLiteral("裏%1面").arg(i));
+  for (int i = 1; i <= 20; ++i) extraStage_->addItem(style::text(trf("裏%1面", i)));
   for (QComboBox* box : {job_, character_, extraStage_}) box->setFont(style::font(13));
   auto masterChoice = [this] {
     if (filling_) return;
@@ -258,7 +281,7 @@ QImage PreparationPage::largePicture(const Tkst& unit) const {
   // A master in its job's clothes; a picture without them in its own.
   QImage picture = shell::archivePicture(gameDir_, "png.qda", UnitPictureName(unit) + ".png");
   if (picture.isNull()) picture = shell::archivePicture(gameDir_, "png.qda", std::to_string(unit.G) + ".png");
-  return withCaption(picture, style::text(unit.N.str()));
+  return withCaption(picture, style::text(sorvane::tr(unit.N.str())));
 }
 
 void PreparationPage::refreshIcons() {
@@ -283,7 +306,7 @@ void PreparationPage::refreshAll() {
   filling_ = true;
   const int method = d.k[0].SH == MagicCircle ? 1 : 0;
   method_->setCurrentIndex(method);
-  methodText_->setText(QString::fromUtf8(kMethodTexts[method]));
+  methodText_->setText(style::text(sorvane::tr(kMethodTexts[method])));
   filling_ = false;
   fillCombos();
   job_->setVisible(extra);
@@ -317,10 +340,11 @@ void PreparationPage::fillCombos() {
   const Tdeta& d = *s_.D;
   filling_ = true;
   job_->clear();
-  for (int j = 0; j < 7; ++j) job_->addItem(d.jobOpen[j] ? style::text(kJobNames[j].name) : QStringLiteral("──"));
+  for (int j = 0; j < 7; ++j)
+    job_->addItem(d.jobOpen[j] ? style::text(sorvane::tr(std::string(kJobNames[j].name))) : QStringLiteral("──"));
   character_->clear();
   for (int c = 0; c < 11; ++c)
-    character_->addItem(d.charOpen[c] ? QString::fromUtf8(kCharacterNames[c]) : QStringLiteral("──"));
+    character_->addItem(d.charOpen[c] ? style::text(sorvane::tr(kCharacterNames[c])) : QStringLiteral("──"));
   const i32 master = d.k[0].Type;
   if (master >= kFirstMaster) {
     job_->setCurrentIndex(jobOf(master));
@@ -338,7 +362,7 @@ void PreparationPage::fillCreatureList(int filter) {
   for (int f = 0; f < 8; ++f) filters_[std::size_t(f)]->setChecked(f == filter);
   const int keep = creatures_->verticalScrollBar()->value();
   creatures_->clear();
-  auto* header = new QListWidgetItem(QStringLiteral("レベル   クリーチャー"));
+  auto* header = new QListWidgetItem(style::text(sorvane::tr("レベル   クリーチャー")));
   header->setData(Qt::UserRole, 0);
   header->setForeground(style::kGold);
   creatures_->addItem(header);
@@ -348,8 +372,8 @@ void PreparationPage::fillCreatureList(int filter) {
       const Tcst& c = d.creatures[std::size_t(t)];
       if (c.Elem != e) continue;
       QString text;
-      if (d.acquired[t]) text = QStringLiteral("lvl%1    %2").arg(c.Lv).arg(style::text(c.Name));
-      else if (d.defeated[t]) text = QStringLiteral("未取得 ") + style::text(c.Name);
+      if (d.acquired[t]) text = QStringLiteral("lvl%1    %2").arg(c.Lv).arg(style::text(sorvane::tr(c.Name)));
+      else if (d.defeated[t]) text = style::text(trf("未取得 %1", sorvane::tr(c.Name)));
       else text = QStringLiteral("──");
       auto* item = new QListWidgetItem(text);
       item->setData(Qt::UserRole, t);
@@ -367,19 +391,19 @@ void PreparationPage::showEntry(i32 entry, bool force) {
   if (entry < 0 || entry >= kCreatureCount) entry = 0;
   shown_ = entry;
   const Tcst& c = d.creatures[std::size_t(entry)];
-  name_->setText(style::text(c.Name));
-  element_->setText(QString::fromUtf8(kElementCaptions[std::clamp(c.Elem, 0, 6)]));
+  name_->setText(style::text(sorvane::tr(c.Name)));
+  element_->setText(style::text(sorvane::tr(kElementCaptions[std::clamp(c.Elem, 0, 6)])));
   element_->setStyleSheet(QStringLiteral("color: %1;").arg(style::element(c.Elem).name()));
   const bool none = entry == 0;
   const i32 hp = none ? 0 : c.Lv * c.HPg * 2 / 100 + (entry < kFirstMaster ? c.Lv / 2 : c.Lv);
   auto stat = [&](i32 g) { return none ? 0 : c.Lv * g * 2 / 100; };
   // clang-format off
-  const QString texts[12] = {QStringLiteral("レベル:%1").arg(c.Lv), QStringLiteral("経験値:%1/100").arg(c.Exp),
-                             QStringLiteral("HP:%1").arg(hp),       QStringLiteral("SP:%1").arg(c.SP),
-                             QStringLiteral("攻撃:%1").arg(stat(c.Atkg)), QStringLiteral("防御:%1").arg(stat(c.Defg)),
-                             QStringLiteral("魔力:%1").arg(stat(c.Magg)), QStringLiteral("移動:%1").arg(c.Mov),
-                             QStringLiteral("召喚時間:%1").arg(c.SumT), QStringLiteral("召喚コスト:%1").arg(c.SumC),
-                             QStringLiteral("召喚キャパ:%1").arg(c.SumK), QStringLiteral("ZOC:%1").arg(c.ZOC)};
+  const QString texts[12] = {style::text(trf("レベル:%1", c.Lv)),          style::text(trf("経験値:%1/100", c.Exp)),
+                             QStringLiteral("HP:%1").arg(hp),                QStringLiteral("SP:%1").arg(c.SP),
+                             style::text(trf("攻撃:%1", stat(c.Atkg))),     style::text(trf("防御:%1", stat(c.Defg))),
+                             style::text(trf("魔力:%1", stat(c.Magg))),     style::text(trf("移動:%1", c.Mov)),
+                             style::text(trf("召喚時間:%1", c.SumT)),       style::text(trf("召喚コスト:%1", c.SumC)),
+                             style::text(trf("召喚キャパ:%1", c.SumK)),     QStringLiteral("ZOC:%1").arg(c.ZOC)};
   // clang-format on
   for (int i = 0; i < 12; ++i) stats_[std::size_t(i)]->setText(texts[i]);
 
@@ -388,8 +412,8 @@ void PreparationPage::showEntry(i32 entry, bool force) {
   skills_->clear();
   for (std::size_t i = 0; i < c.Sk.size(); ++i) {
     const Twst& w = d.skills[std::size_t(std::clamp(c.Sk[i], 0, kSkillCount - 1))];
-    auto* item =
-        new QListWidgetItem((c.SkL.at(i) ? QStringLiteral("◎  ") : QStringLiteral("▲  ")) + style::text(w.Name));
+    auto* item = new QListWidgetItem((c.SkL.at(i) ? QStringLiteral("◎  ") : QStringLiteral("▲  ")) +
+                                     style::text(sorvane::tr(w.Name)));
     item->setForeground(style::element(w.Elem));
     skills_->addItem(item);
   }
@@ -405,12 +429,13 @@ void PreparationPage::showEntry(i32 entry, bool force) {
   for (std::size_t i = 0; i < c.Ab.size(); ++i) {
     const Ttst& t = d.abilities[std::size_t(std::clamp(c.Ab[i], 0, kAbilityCount - 1))];
     const bool held = c.AbL.at(i) == 0 || c.AbL.at(i) == 1;
-    abilities_->addItem((held ? QStringLiteral("◎") : QStringLiteral("▲")) + style::text(t.Name) +
-                        QStringLiteral(" ： ") + oneLine(t.Desc));
+    abilities_->addItem((held ? QStringLiteral("◎") : QStringLiteral("▲")) + style::text(sorvane::tr(t.Name)) +
+                        style::text(sorvane::tr(" ： ")) + oneLine(sorvane::tr(t.Desc)));
   }
   if (c.TU != 0) {
     const Thst& u = d.specials[std::size_t(std::clamp(c.TU, 0, kSpecialCount - 1))];
-    abilities_->addItem(QStringLiteral("◎") + style::text(u.Name) + QStringLiteral(" ： ") + oneLine(u.Desc));
+    abilities_->addItem(QStringLiteral("◎") + style::text(sorvane::tr(u.Name)) + style::text(sorvane::tr(" ： ")) +
+                        oneLine(sorvane::tr(u.Desc)));
   }
 }
 
@@ -419,18 +444,18 @@ void PreparationPage::skillClicked(int row) {
   const Tcst& c = d.creatures[std::size_t(shown_ < 0 ? 0 : shown_)];
   if (row < 0 || std::size_t(row) >= c.Sk.size()) return;
   const Twst& w = d.skills[std::size_t(std::clamp(c.Sk[std::size_t(row)], 0, kSkillCount - 1))];
-  const QString area = w.Area == 99 ? QStringLiteral("全体") : QString::number(w.Area);
+  const QString area = w.Area == 99 ? style::text(sorvane::tr("全体")) : QString::number(w.Area);
   const QString texts[kSkillColumns] = {
-      style::text(w.Name).toHtmlEscaped(),
+      style::text(sorvane::tr(w.Name)).toHtmlEscaped(),
       QStringLiteral("<span style='color:%1'>%2:</span>%3")
-          .arg(style::element(w.Elem).name(), QString::fromUtf8(kElementShort[std::clamp(w.Elem, 0, 6)]),
-               w.Special ? QStringLiteral("特殊") : QStringLiteral("物理")),
-      QStringLiteral("威力%1").arg(w.Power),
+          .arg(style::element(w.Elem).name(), style::text(sorvane::tr(kElementShort[std::clamp(w.Elem, 0, 6)])),
+               w.Special ? style::text(sorvane::tr("特殊")) : style::text(sorvane::tr("物理"))),
+      style::text(trf("威力%1", w.Power)),
       QStringLiteral("SP%1").arg(w.Cost),
-      QStringLiteral("命中%1%").arg(w.Hit),
-      QStringLiteral("ｸﾘﾃｨｶﾙ%1%").arg(w.Crit),
-      QStringLiteral("射程%1").arg(w.Range),
-      QStringLiteral("範囲%1").arg(area)};
+      style::text(trf("命中%1%", w.Hit)),
+      style::text(trf("ｸﾘﾃｨｶﾙ%1%", w.Crit)),
+      style::text(trf("射程%1", w.Range)),
+      style::text(trf("範囲%1", area.toStdString()))};
   // Three rows as before: the name; element, power and SP; the rates, range and area.
   constexpr int kRowOf[kSkillColumns] = {0, 1, 1, 1, 2, 2, 2, 2};
   int x = 588, line = 0;
@@ -446,7 +471,7 @@ void PreparationPage::skillClicked(int row) {
     column->show();
     x += column->width() + 8;
   }
-  skillText_->setPlainText(style::lines(w.Desc));
+  skillText_->setPlainText(style::lines(sorvane::tr(w.Desc)));
 }
 
 void PreparationPage::skillDoubleClicked(int row) {

@@ -8,6 +8,7 @@
 #include "app/shell_art.h"
 #include "campaign/records_view.h"
 #include "text/halfwidth.h"
+#include "text/translate.h"
 #include "view/battle_art.h"
 #include "view/panel_text.h"
 #include "view/view_style.h"
@@ -66,12 +67,12 @@ void RecordsSheet::paintEvent(QPaintEvent* event) {
   p.setPen(grey);
   p.setFont(style::font(16));
   for (const CounterRow& c : view.counters)
-    p.drawText(QPoint(c.x, c.y + 17), style::text(c.label) + QString::number(c.value));
+    p.drawText(QPoint(c.x, c.y + 17), style::text(sorvane::tr(c.label)) + QString::number(c.value));
   p.setFont(style::font(14, true));
-  p.drawText(QPoint(0, 423 + 16), QStringLiteral("全ｸﾘ職業"));
+  p.drawText(QPoint(0, 423 + 16), style::text(sorvane::tr("全ｸﾘ職業")));
   for (const JobRow& j : view.jobs) {
     p.setPen(j.cleared ? QColor(200, 120, 40) : grey);
-    p.drawText(QPoint(j.x, j.y + 16), style::text(j.text));
+    p.drawText(QPoint(j.x, j.y + 16), style::text(sorvane::tr(j.text)));
   }
   int y = 480;
   const QImage& marks = art_.bitmap(kMarkPicture);
@@ -89,7 +90,7 @@ void RecordsSheet::paintEvent(QPaintEvent* event) {
         p.setPen(style::element(c.element).darker(130));
         p.setFont(nameFont());
         drawFitted(p, QRect(60, y + 16, kNameWidth, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                   collectionName(c.name, p.font()));
+                   collectionName(sorvane::tr(c.name), p.font()));
       }
       if (c.defeated) mark(0, 215, y);
       if (c.acquired) mark(1, 255, y);
@@ -98,12 +99,13 @@ void RecordsSheet::paintEvent(QPaintEvent* event) {
     y += 60;
   }
   p.setFont(style::font(16, true));
-  const std::pair<const char*, QColor> totals[] = {
-      {"倒した", QColor(246, 140, 196)}, {"取得した", QColor(141, 219, 246)}, {"召喚した", QColor(138, 238, 180)}};
+  const std::pair<const char*, QColor> totals[] = {{N_("倒した"), QColor(246, 140, 196)},
+                                                   {N_("取得した"), QColor(141, 219, 246)},
+                                                   {N_("召喚した"), QColor(138, 238, 180)}};
   const int counts[] = {view.defeatedCount, view.acquiredCount, view.summonedCount};
   for (int i = 0; i < 3; ++i) {
     p.setPen(totals[i].second);
-    p.drawText(QPoint(i * 114, y + 22), QString::fromUtf8(totals[i].first));
+    p.drawText(QPoint(i * 114, y + 22), style::text(sorvane::tr(totals[i].first)));
     mark(i, i * 114 + 50, y + 10);
     p.drawText(QPoint(i * 114 + 82, y + 48), QStringLiteral("X%1").arg(counts[i]));
   }
@@ -116,11 +118,11 @@ void RecordsSheet::paintEvent(QPaintEvent* event) {
       if (c.unlocked) {
         p.setPen(QColor(90, 70, 40));
         p.setFont(style::font(18, true));
-        p.drawText(QPoint(60, y + 24), style::text(c.name));
+        p.drawText(QPoint(60, y + 24), style::text(sorvane::tr(c.name)));
       }
       p.setPen(grey);
       p.setFont(style::font(13));
-      p.drawText(QPoint(60, y + 48), style::text(c.condition));
+      p.drawText(QPoint(60, y + 48), style::text(sorvane::tr(c.condition)));
     }
     y += 60;
   }

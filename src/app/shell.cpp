@@ -30,6 +30,7 @@
 #include "campaign/preparation.h"
 #include "campaign/progress_file.h"
 #include "campaign/save_slot.h"
+#include "text/translate.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -91,7 +92,7 @@ void Shell::wire() {
   window_.battlePage().openSettings = [this](QPoint) { openSettings(); };
   window_.confirmClose = [this] {
     if (quitting || !unsaved_ || session_.presenter().aborting()) return true;
-    return session_.presenter().question("セーブしていない進行があります。\r終了してよろしいですか？");
+    return session_.presenter().question(sorvane::tr("セーブしていない進行があります。\r終了してよろしいですか？"));
   };
 
   title_->onNewGame = [this] { chooseJob(); };
@@ -106,6 +107,10 @@ void Shell::wire() {
     });
   };
   title_->onSettings = [this] { openSettings(); };
+  title_->onLanguage = [this](Language language) {
+    session_.presenter().SE(Sound::Confirm);
+    restartIn(language);
+  };
   title_->onQuit = [this] { window_.close(); };
   title_->onHover = [this] { session_.presenter().SE(Sound::Open); };
 
@@ -258,7 +263,7 @@ void Shell::nextBattle(bool free) {
   try {
     writeAutosave(s, session_.campaign(), folders_);
   } catch (const UserFileError& e) {
-    session_.presenter().message(std::string("自動セーブできませんでした。\r") + e.what());
+    session_.presenter().message(trf("自動セーブできませんでした。\r%1", e.what()));
   }
   session_.commands().newBattle();
   prep::Preparation prep(s, session_.campaign(), session_.presenter());
@@ -292,8 +297,9 @@ void Shell::slotMenu(bool saving, QPoint at) {
   const auto stages = readSlotStages(folders_.configFile);
   if (!saving) {
     const auto saved = fileDate(autosaveFile(folders_));
-    QAction* a = menu.addAction(slotCaption(
-        QStringLiteral("[自動]"), saved ? autosaveStage(folders_, *session_.state().D) : kNoSlotStage, saved));
+    QAction* a =
+        menu.addAction(slotCaption(style::text(sorvane::tr("[自動]")),
+                                   saved ? autosaveStage(folders_, *session_.state().D) : kNoSlotStage, saved));
     a->setEnabled(saved.has_value());
     a->setData(-1);
     menu.addSeparator();
@@ -314,13 +320,13 @@ void Shell::slotMenu(bool saving, QPoint at) {
 void Shell::saveTo(int n) {
   WindowPresenter& screen = session_.presenter();
   Campaign& c = session_.campaign();
-  if (!screen.question("[" + std::to_string(n) + "]番にセーブします。よろしいですか？")) {
+  if (!screen.question(trf("[%1]番にセーブします。よろしいですか？", n))) {
     screen.SE(Sound::Cancel);
     return;
   }
   screen.SE(Sound::Confirm);
   if (n != c.currentSlot) {
-    if (!screen.question("別のデータに上書きします。よろしいですか？")) {
+    if (!screen.question(sorvane::tr("別のデータに上書きします。よろしいですか？"))) {
       screen.SE(Sound::Cancel);
       return;
     }
@@ -330,14 +336,15 @@ void Shell::saveTo(int n) {
     saveSlot(n, session_.state(), c, folders_);
     unsaved_ = false;
   } catch (const UserFileError& e) {
-    screen.message(std::string("セーブできませんでした。\r") + e.what());
+    screen.message(trf("セーブできませんでした。\r%1", e.what()));
   }
 }
 
 void Shell::loadFrom(int n) {
   WindowPresenter& screen = session_.presenter();
-  const std::string name = n < 0 ? std::string("自動セーブ") : "[" + std::to_string(n) + "]番";
-  if (!screen.question(name + "をロードします。よろしいですか？")) {
+  const std::string question = n < 0 ? sorvane::tr("自動セーブをロードします。よろしいですか？")
+                                     : trf("[%1]番をロードします。よろしいですか？", n);
+  if (!screen.question(question)) {
     screen.SE(Sound::Cancel);
     return;
   }
@@ -381,22 +388,38 @@ void Shell::openSettings() {
     screen.SE(Sound::Cancel);
     return;
   }
+  const std::optional<Language> language = dialog.chosenLanguage();
   c.settings = dialog.settings();
   windowSettings_ = dialog.windowSettings();
   applySettings();
   if (c.settings.musicPreloaded && preloadMusic && !musicLoaded_) {
     screen.SE(Sound::Confirm);
-    screen.message("BGMをwavに変換します。\r少し時間が掛かります。");
+    screen.message(sorvane::tr("BGMをwavに変換します。\r少し時間が掛かります。"));
     preloadMusic();
     musicLoaded_ = true;
   }
   screen.SE(Sound::Confirm);
   shutDown();  // written now as well, so a crash keeps the choice
+  // The pages are built in one language; another takes a new start, now or later.
+  if (language &&
+      screen.question(sorvane::tr("言語の変更はゲームの再起動の後に反映されます。\r今すぐ再起動しますか？")))
+    restartIn(*language);
+}
+
+void Shell::restartIn(Language language) {
+  Settings& s = session_.campaign().settings;
+  const std::optional<Language> before = s.language;
+  s.language = language;
+  restarting = true;
+  if (window_.close()) return;
+  // The player stayed for unsaved progress: the game goes on as it was.
+  restarting = false;
+  s.language = before;
 }
 
 void Shell::backToTitle() {
   WindowPresenter& screen = session_.presenter();
-  if (!screen.question("タイトル画面に戻ります。よろしいですか？")) {
+  if (!screen.question(sorvane::tr("タイトル画面に戻ります。よろしいですか？"))) {
     screen.SE(Sound::Cancel);
     return;
   }
@@ -448,8 +471,8 @@ void Shell::toggleFormations(bool storing) {
 void Shell::formationRow(int row) {
   WindowPresenter& screen = session_.presenter();
   const bool storing = formations_->storing();
-  const std::string text = storing ? "現在の編成を" + std::to_string(row) + "番にセーブします。よろしいですか？"
-                                   : std::to_string(row) + "番の編成をロードします。よろしいですか？";
+  const std::string text = storing ? trf("現在の編成を%1番にセーブします。よろしいですか？", row)
+                                   : trf("%1番の編成をロードします。よろしいですか？", row);
   if (!screen.question(text)) {
     screen.SE(Sound::Cancel);
     return;
@@ -477,7 +500,7 @@ void Shell::exportParty() {
   const std::filesystem::path file = folders_.saveFolder.parent_path() / "teki.txt";
   try {
     exportPartyTo(file, session_.state());
-    session_.presenter().message("敵のデータを書き出しました。\r" + file.string());
+    session_.presenter().message(trf("敵のデータを書き出しました。\r%1", file.string()));
   } catch (const std::exception& e) {
     session_.presenter().message(e.what());
   }

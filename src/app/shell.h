@@ -58,6 +58,11 @@ class Shell : public QObject {
   bool quitting = false;
   // Whether there is progress since the last save or load.
   bool unsaved() const { return unsaved_; }
+  // Keeps `language` as the player's choice and closes the game to start it
+  // again in that language (after the usual question about unsaved progress).
+  void restartIn(Language language);
+  // Set once the window has closed for restartIn(): the program starts itself again.
+  bool restarting = false;
 
  private:
   void wire();

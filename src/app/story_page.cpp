@@ -17,6 +17,7 @@
 #include "app/read_pages_file.h"
 #include "data/game_dir.h"
 #include "story/scene_numbers.h"
+#include "text/translate.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kWheelStep = 120;  // one notch of an ordinary wheel
 constexpr char kCreditsBackdrop[] = "haikei13.png";
-
-const QString kSkipQuestion = QStringLiteral("お話を飛ばします。よろしいですか？");
 
 // What follows a scene at its place in the story, for a scene that cannot be read.
 story::FollowUp followUpOfPlace(int scene) {
@@ -85,9 +84,9 @@ StoryPage::StoryPage(QWidget* parent, SoundOutput& sound, std::string gameDir)
   connect(creditsTimer_, &QTimer::timeout, this, &StoryPage::creditsTick);
 
   // In the message window's upper right corner, clear of the speaker's name.
-  configLabel_ = makeLabel(QStringLiteral("コンフィグ"), this);
+  configLabel_ = makeLabel(style::text(sorvane::tr("コンフィグ")), this);
   configLabel_->setGeometry(604, 392, 88, 26);
-  skipLabel_ = makeLabel(QStringLiteral("スキップ"), this);
+  skipLabel_ = makeLabel(style::text(sorvane::tr("スキップ")), this);
   skipLabel_->setGeometry(698, 392, 76, 26);
   connect(configLabel_, &QPushButton::clicked, this, &StoryPage::settingsClicked);
   connect(skipLabel_, &QPushButton::clicked, this, &StoryPage::askSkip);
@@ -236,7 +235,7 @@ void StoryPage::askSkip() {
   sound_.effect(Sound::Open);
   asking_ = true;
   frameTimer_->stop();  // the page holds still while the question is open
-  const bool yes = ask(kSkipQuestion, true);
+  const bool yes = ask(style::text(sorvane::tr("お話を飛ばします。よろしいですか？")), true);
   asking_ = false;
   if (player_.get() != asked) return;  // the page moved on meanwhile
   sound_.effect(yes ? Sound::Confirm : Sound::Cancel);

@@ -4,6 +4,7 @@
 
 #include "app/outlined_text.h"
 #include "app/story_pictures.h"
+#include "text/translate.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -11,12 +12,13 @@ namespace {
 
 namespace layout = story::layout;
 
-// The story text: 33-pixel line boxes, so the em is a little smaller.
-constexpr int kTextPixels = 28;
+// The story text: 33-pixel line boxes, so the em is a little smaller. An
+// English line holds up to 42 letters, which at 26 pixels stay clear of the ▼.
+constexpr int kTextPixels = 28, kEnglishTextPixels = 26;
 
 OutlinedStyle textStyle(const QString& face) {
   OutlinedStyle s;
-  s.font = storyFont(kTextPixels, face);
+  s.font = storyFont(currentLanguage() == Language::Japanese ? kTextPixels : kEnglishTextPixels, face);
   s.outlineWidth = 1.4;
   return s;
 }

@@ -11,7 +11,9 @@
 #include <array>
 #include <iterator>
 
+#include "app/plate_caption.h"
 #include "app/shell_art.h"
+#include "text/translate.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -79,7 +81,18 @@ class MenuPlate : public QPushButton {
   bool lit_ = false;
 };
 
-const char* const kMenuCaptions[] = {"はじめ", "つづき", "うらめん", "設定", "終了"};
+// Also the names of the plates' pictures.
+// Where title.png writes the line under the game's name, flourishes included.
+constexpr QRect kTitleLine(150, 278, 500, 44);
+
+const char* const kMenuCaptions[] = {N_("はじめ"), N_("つづき"), N_("うらめん"), N_("設定"), N_("終了")};
+
+// The language switch: each language under its own name, the one in use lit.
+const char* const kSwitchStyle =
+    "QPushButton { color: #c8ccd4; background: rgba(16, 20, 28, 150); border: 1px solid #6a7280;"
+    " border-radius: 3px; padding: 1px 8px; }"
+    "QPushButton:hover { color: #ffffff; border-color: #d8b45a; }"
+    "QPushButton:checked { color: #f6e3a8; border-color: #d8b45a; background: rgba(60, 48, 20, 190); }";
 
 }  // namespace
 
@@ -94,7 +107,7 @@ TitlePage::TitlePage(const std::string& gameDir, QWidget* parent) : QWidget(pare
                                                        &TitlePage::onExtra, &TitlePage::onSettings, &TitlePage::onQuit};
   for (std::size_t i = 0; i < std::size(kMenuCaptions); ++i) {
     const auto action = actions[i];
-    auto* b = new MenuPlate(QString::fromUtf8(kMenuCaptions[i]), this);
+    auto* b = new MenuPlate(style::text(sorvane::tr(kMenuCaptions[i])), this);
     b->setFont(style::font(menu_.size() < kMainEntries ? 22 : 16, true));
     b->setFocusPolicy(Qt::StrongFocus);
     b->hide();
@@ -106,6 +119,29 @@ TitlePage::TitlePage(const std::string& gameDir, QWidget* parent) : QWidget(pare
     menu_.push_back(b);
   }
   extra_ = menu_[2];
+  addLanguageSwitch();
+}
+
+void TitlePage::addLanguageSwitch() {
+  int x = 8;
+  for (const Language language : {Language::Japanese, Language::English}) {
+    auto* b =
+        new QPushButton(language == Language::English ? QStringLiteral("English") : QStringLiteral("日本語"), this);
+    b->setStyleSheet(QString::fromLatin1(kSwitchStyle));
+    b->setFont(style::font(13, true));
+    b->setFocusPolicy(Qt::NoFocus);  // the keys stay with the menu plates
+    b->setCheckable(true);
+    b->setChecked(language == currentLanguage());
+    b->setCursor(Qt::PointingHandCursor);
+    b->adjustSize();
+    b->move(x, 8);
+    x += b->width() + 4;
+    connect(b, &QPushButton::clicked, this, [this, b, language] {
+      b->setChecked(language == currentLanguage());
+      if (language != currentLanguage() && onLanguage) onLanguage(language);
+    });
+    languages_.push_back(b);
+  }
 }
 
 void TitlePage::loadPictures() {
@@ -113,11 +149,22 @@ void TitlePage::loadPictures() {
   picturesLoaded_ = true;
   background_ = shell::archivePicture(gameDir_, "png.qda", "haikei1.png");
   title_ = shell::archivePicture(gameDir_, "png.qda", "title.png");
+  if (currentLanguage() != Language::Japanese && !title_.isNull()) {
+    // The picture's line under the name is Japanese: it is wiped with the
+    // veil beside it (the same down each column there) and written anew.
+    title_ = title_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter wipe(&title_);
+    wipe.setCompositionMode(QPainter::CompositionMode_Source);
+    const QImage veil = title_.copy(kTitleLine.left() - 10, kTitleLine.top(), 1, kTitleLine.height());
+    for (int x = kTitleLine.left(); x <= kTitleLine.right(); ++x) wipe.drawImage(x, kTitleLine.top(), veil);
+  }
   for (std::size_t i = 0; i < menu_.size(); ++i) {
     std::array<QImage, 3> states;
-    for (int s = 0; s < 3; ++s)
-      states[std::size_t(s)] =
-          shell::archivePicture(gameDir_, "bmp.qda", kMenuCaptions[i] + std::to_string(s) + ".bmp");
+    for (int s = 0; s < 3; ++s) {
+      QImage& state = states[std::size_t(s)];
+      state = shell::archivePicture(gameDir_, "bmp.qda", kMenuCaptions[i] + std::to_string(s) + ".bmp");
+      if (currentLanguage() != Language::Japanese) state = recaptionedPlate(state, menu_[i]->text(), s);
+    }
     static_cast<MenuPlate*>(menu_[i])->setStates(std::move(states));
   }
 }
@@ -196,6 +243,21 @@ void TitlePage::tick() {
   update();
 }
 
+void TitlePage::paintTitleLine(QPainter& p) {
+  const QString line = style::text(sorvane::tr("召喚の戦記"));
+  const QFont font = style::font(26, true);
+  const int w = QFontMetrics(font).horizontalAdvance(line);
+  const QPointF centre = QRectF(kTitleLine).center();
+  const QColor gold(0xd8, 0xb4, 0x5a);
+  p.setPen(QPen(gold, 1.5));
+  for (const int side : {-1, 1}) {
+    const double from = centre.x() + side * (w / 2.0 + 14);
+    p.drawLine(QPointF(from, centre.y()), QPointF(from + side * 90, centre.y()));
+  }
+  shell::outlinedText(p, QPointF(centre.x() - w / 2.0, centre.y() + 9), line, font, QColor(0xf8, 0xf0, 0xdc),
+                      QColor(0x26, 0x1c, 0x12), 3);
+}
+
 void TitlePage::paintNameWithoutPicture(QPainter& p, qreal opacity) {
   // A soft vignette keeps the name readable over any backdrop.
   QRadialGradient shade(QPointF(400, 260), 520);
@@ -210,7 +272,7 @@ void TitlePage::paintNameWithoutPicture(QPainter& p, qreal opacity) {
   shell::outlinedText(p, QPointF((800 - w) / 2.0 + 4, 254), title, name, QColor(0, 0, 0, 120), QColor(0, 0, 0, 90), 4);
   shell::outlinedText(p, QPointF((800 - w) / 2.0, 250), title, name, QColor(0xf6, 0xe3, 0xa8), QColor(0x5a, 0x3c, 0x12),
                       4);
-  const QString sub = QStringLiteral("召喚の戦記");
+  const QString sub = style::text(sorvane::tr("召喚の戦記"));
   const QFont subFont = style::font(30, true);
   const int sw = QFontMetrics(subFont).horizontalAdvance(sub);
   shell::outlinedText(p, QPointF((800 - sw) / 2.0, 310), sub, subFont, QColor(255, 255, 255), QColor(0x26, 0x2e, 0x3b),
@@ -223,8 +285,8 @@ void TitlePage::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   if (loading_) {
     p.fillRect(rect(), shell::kCream);
-    shell::outlinedText(p, QPointF(50, 330), QStringLiteral("BGM読み込み中…"), style::font(72, true), shell::kRose,
-                        QColor(255, 255, 255), 2);
+    shell::outlinedText(p, QPointF(50, 330), style::text(sorvane::tr("BGM読み込み中…")), style::font(72, true),
+                        shell::kRose, QColor(255, 255, 255), 2);
     return;
   }
   p.fillRect(rect(), QColor(0x10, 0x14, 0x1c));
@@ -232,6 +294,7 @@ void TitlePage::paintEvent(QPaintEvent*) {
   if (!title_.isNull()) {
     p.setOpacity(nameOpacity(step_));
     p.drawImage(0, 0, title_);
+    if (currentLanguage() != Language::Japanese) paintTitleLine(p);
     p.setOpacity(1);
   } else {
     paintNameWithoutPicture(p, nameOpacity(step_) * 255 / 240);

@@ -2,8 +2,10 @@
 // then the menu plates blend in: はじめ (new game), つづき (load), うらめん
 // (the extra stages, once a job has cleared the campaign) along the bottom,
 // 設定 and 終了 in the top corner. A plate lights under the pointer or the
-// keys; arrows move between them (↑ up to the corner) and Enter picks. The pictures
-// are read when the sequence starts and let go while the game is elsewhere.
+// keys; arrows move between them (↑ up to the corner) and Enter picks. In the
+// top left corner a switch between 日本語 and English starts the game again in
+// the other language. The pictures are read when the sequence starts and let
+// go while the game is elsewhere.
 #pragma once
 
 #include <QImage>
@@ -11,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "text/translate.h"
 
 class QPushButton;
 class QTimer;
@@ -34,7 +38,9 @@ class TitlePage : public QWidget {
   int stepMs() const;
 
   std::function<void()> onNewGame, onContinue, onExtra, onSettings, onQuit;
-  std::function<void()> onHover;    // a menu entry is pointed at
+  std::function<void()> onHover;  // a menu entry is pointed at
+  // The language switch in the top left corner chose another language.
+  std::function<void(Language)> onLanguage;
   std::function<void()> onPainted;  // after every paint (timing)
 
  protected:
@@ -55,6 +61,9 @@ class TitlePage : public QWidget {
   // Arrows and Enter on the lit plate; false when the key is not the menu's.
   bool menuKey(int key);
   void paintNameWithoutPicture(QPainter& p, qreal opacity);
+  // The line under the name in the language shown, over the picture's own.
+  void paintTitleLine(QPainter& p);
+  void addLanguageSwitch();
 
   std::string gameDir_;
   QImage background_;
@@ -62,6 +71,7 @@ class TitlePage : public QWidget {
   QTimer* timer_;
   std::vector<QPushButton*> menu_;
   QPushButton* extra_;
+  std::vector<QPushButton*> languages_;  // 日本語, English
   bool picturesLoaded_ = false;
   bool loading_ = false;
   bool extraOpen_ = false;

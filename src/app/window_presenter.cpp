@@ -8,6 +8,7 @@
 #include "app/battle_page.h"
 #include "app/game_dialog.h"
 #include "rules/battle.h"
+#include "text/translate.h"
 #include "view/banner_view.h"
 #include "view/battlefield_view.h"
 #include "view/creature_list.h"
@@ -248,7 +249,7 @@ void WindowPresenter::DLAnime(const Banner& banner, int ms) {
   wait(ms);
   field.setBanner({});
   if (banner.kind == BannerKind::WinCondition && b.s.winCondition > 0) {
-    field.setBanner({winConditionText(b.s.winCondition, style::text(b.d.k[0].N.str())), label.colour});
+    field.setBanner({winConditionText(b.s.winCondition, style::text(sorvane::tr(b.d.k[0].N.str()))), label.colour});
     wait(kConditionMs);
     field.setBanner({});
   }

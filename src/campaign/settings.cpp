@@ -44,6 +44,7 @@ constexpr NumberKey kNumberKeys[] = {
     {"Top", &Settings::windowTop, INT32_MIN, INT32_MAX, -1},
 };
 constexpr const char* kFontKey = "Fname";
+constexpr const char* kLanguageKey = "Lang";
 
 struct ReadIni {
   IniFile ini;
@@ -98,6 +99,7 @@ Settings settingsFromIni(const IniFile& ini) {
     if (s.*k.field < k.min || s.*k.field > k.max) s.*k.field = k.corrected;
   }
   if (std::optional<std::string> face = ini.get(kConfig, kFontKey)) s.fontFace = *face;
+  if (std::optional<std::string> code = ini.get(kConfig, kLanguageKey)) s.language = languageFromCode(*code);
   return s;
 }
 
@@ -105,6 +107,7 @@ void settingsToIni(const Settings& s, IniFile& ini) {
   for (const FlagKey& k : kFlagKeys) ini.set(kConfig, k.key, s.*k.field ? "1" : "0");
   for (const NumberKey& k : kNumberKeys) ini.set(kConfig, k.key, std::to_string(s.*k.field));
   ini.set(kConfig, kFontKey, s.fontFace);
+  if (s.language) ini.set(kConfig, kLanguageKey, std::string(languageCode(*s.language)));
 }
 
 SettingsLoad loadSettings(const fs::path& configFile) {

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/types.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -31,6 +33,9 @@ struct Settings {
   i32 aiLevel = 0;                            // AIlv: 敵の強さ, 0 ふつう (the rules' opponent), 1 つよい
   i32 windowLeft = -1;                        // Left, Top: both -1 centres the window
   i32 windowTop = -1;
+  // Lang: "ja" or "en" once the player has chosen; until then (and for an
+  // unknown value) the desktop's locale decides, and the key is not written.
+  std::optional<Language> language;
 
   bool operator==(const Settings&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "rules/labels.h"
+#include "text/translate.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -11,46 +12,45 @@ namespace {
 
 QColor rgb(unsigned v) { return QColor((v >> 16) & 0xff, (v >> 8) & 0xff, v & 0xff); }
 
-// The colour of an element-field text: its element letter's colour.
-QColor fieldColour(const QString& text, QColor previous) {
-  static const QString kLetters = QStringLiteral("無炎氷木地雷水");
-  const qsizetype colon = text.indexOf(QLatin1Char(':'));
-  if (colon < 0 || colon + 1 >= text.size()) return previous;
-  const qsizetype e = kLetters.indexOf(text[colon + 1]);
-  return e > 0 ? style::colour(kElementColours[static_cast<std::size_t>(e)]) : previous;
+// The colour of an element-field text: its element's colour. The text is
+// matched whole, as the rules write it, in whichever language they do.
+QColor fieldColour(const std::string& text, QColor previous) {
+  for (i32 team : {1, 2})
+    for (i32 field = 3; field <= 20; ++field)
+      if (elementFieldLabelText(team, field) == text) return style::colour(elementFieldColour(field));
+  return previous;
 }
 
 }  // namespace
 
 BannerLabel bannerLabel(const Banner& banner, i32 turn, i32 storyStage, QColor previous) {
-  const QString key = style::text(banner.text);
+  const QString key = style::text(tr(banner.text));
   switch (banner.kind) {
-    case BannerKind::Win: return {QStringLiteral("勝ちました！！"), rgb(0x8080FF)};
-    case BannerKind::Lose: return {QStringLiteral("負けました……"), rgb(0xFF8080)};
-    case BannerKind::Draw: return {QStringLiteral("引き分けです"), rgb(0xFFF280)};
-    case BannerKind::Give: return {QStringLiteral("降参しました"), rgb(0xFFF280)};
-    case BannerKind::PlayerPhase: return {QStringLiteral("自フェイズ ") + QString::number(turn), rgb(0x8080FF)};
-    case BannerKind::EnemyPhase: return {QStringLiteral("敵フェイズ ") + QString::number(turn), rgb(0xFF8080)};
+    case BannerKind::Win: return {style::text(tr("勝ちました！！")), rgb(0x8080FF)};
+    case BannerKind::Lose: return {style::text(tr("負けました……")), rgb(0xFF8080)};
+    case BannerKind::Draw: return {style::text(tr("引き分けです")), rgb(0xFFF280)};
+    case BannerKind::Give: return {style::text(tr("降参しました")), rgb(0xFFF280)};
+    case BannerKind::PlayerPhase: return {style::text(trf("自フェイズ %1", turn)), rgb(0x8080FF)};
+    case BannerKind::EnemyPhase: return {style::text(trf("敵フェイズ %1", turn)), rgb(0xFF8080)};
     case BannerKind::WinCondition: return {key, rgb(0xFFF280)};
     case BannerKind::Stage:
-      if (storyStage < 50)
-        return {QStringLiteral("ステージ ") + QString::number(storyStage + 1) + "/15", rgb(0xFFF280)};
-      return {QStringLiteral("ステージ ") + QString::number(storyStage - 49) + "/20", rgb(0xFFF280)};
+      if (storyStage < 50) return {style::text(trf("ステージ %1/%2", storyStage + 1, 15)), rgb(0xFFF280)};
+      return {style::text(trf("ステージ %1/%2", storyStage - 49, 20)), rgb(0xFFF280)};
     case BannerKind::Weather:
       for (i32 w = 0; w < 8; ++w)
         if (weatherLabelText(w) == banner.text) return {key, style::colour(weatherColour(w))};
       return {key, previous};
-    case BannerKind::ElementField: return {key, fieldColour(key, previous)};
+    case BannerKind::ElementField: return {key, fieldColour(banner.text, previous)};
   }
   return {key, previous};
 }
 
 QString winConditionText(i32 winCondition, const QString& masterName) {
   switch (winCondition) {
-    case 1: return masterName + QStringLiteral("の\n右端マスへの移動");
-    case 2: return QStringLiteral("9ターン経過");
-    case 3: return QStringLiteral("相手クリーチャー\nの全滅");
-    case 4: return QStringLiteral("2ターン以内に勝利");
+    case 1: return style::text(trf("%1の\n右端マスへの移動", masterName.toStdString()));
+    case 2: return style::text(tr("9ターン経過"));
+    case 3: return style::text(tr("相手クリーチャー\nの全滅"));
+    case 4: return style::text(tr("2ターン以内に勝利"));
     default: return {};
   }
 }

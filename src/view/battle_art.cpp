@@ -2,6 +2,8 @@
 
 #include "data/archive/qda.h"
 #include "data/types.h"
+#include "text/translate.h"
+#include "view/confirmation_captions.h"
 
 namespace sorvane {
 
@@ -23,7 +25,11 @@ BattleArt::BattleArt(std::string gameDir) : dir_(std::move(gameDir)) {
     chips_[static_cast<std::size_t>(t)] = load("png.qda", "chip" + std::to_string(t) + ".png");
   for (int i = 0; i < static_cast<int>(miniChips_.size()); ++i)
     miniChips_[static_cast<std::size_t>(i)] = load("png.qda", "mini" + std::to_string(i) + ".png");
-  for (const char* name : kConfirmations) confirmations_[name] = load("bmp.qda", std::string(name) + ".bmp");
+  for (const char* name : kConfirmations) {
+    QImage picture = load("bmp.qda", std::string(name) + ".bmp");
+    if (currentLanguage() != Language::Japanese) picture = recaptionedConfirmation(picture, name);
+    confirmations_[name] = std::move(picture);
+  }
 }
 
 QImage BattleArt::load(const std::string& archive, const std::string& entry) const {

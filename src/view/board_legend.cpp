@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "text/translate.h"
 #include "view/map_painter.h"
 #include "view/token_marks.h"
 #include "view/view_style.h"
@@ -25,16 +26,16 @@ void ring(QPainter& p, const BattleArt& art, i32 team) {
 }
 
 const Row kRows[] = {
-    {"味方 (なめらかな輪)", [](QPainter& p, const BattleArt& art) { ring(p, art, 1); }},
-    {"敵 (ぎざぎざの輪)", [](QPainter& p, const BattleArt& art) { ring(p, art, 2); }},
-    {"暗いマス: 届かない", [](QPainter& p, const BattleArt&) { p.fillRect(0, 0, kCell, kCell, kOutOfReach); }},
-    {"斜線: 相手のZOC (入ると止まる)", [](QPainter& p, const BattleArt& art) { paintZoneCell(p, art, 2, 0, 0); }},
-    {"反転した枠: 技の効果範囲", [](QPainter& p, const BattleArt&) { paintDestinationFrame(p, 0, 0); }},
-    {"赤いマス: 敵の移動範囲 (T)",
+    {N_("味方 (なめらかな輪)"), [](QPainter& p, const BattleArt& art) { ring(p, art, 1); }},
+    {N_("敵 (ぎざぎざの輪)"), [](QPainter& p, const BattleArt& art) { ring(p, art, 2); }},
+    {N_("暗いマス: 届かない"), [](QPainter& p, const BattleArt&) { p.fillRect(0, 0, kCell, kCell, kOutOfReach); }},
+    {N_("斜線: 相手のZOC (入ると止まる)"), [](QPainter& p, const BattleArt& art) { paintZoneCell(p, art, 2, 0, 0); }},
+    {N_("反転した枠: 技の効果範囲"), [](QPainter& p, const BattleArt&) { paintDestinationFrame(p, 0, 0); }},
+    {N_("赤いマス: 敵の移動範囲 (T)"),
      [](QPainter& p, const BattleArt&) { paintThreatCell(p, 0, 0, true, true, true, true); }},
-    {"光るマス: 距離の輪 (ホイール)",
+    {N_("光るマス: 距離の輪 (ホイール)"),
      [](QPainter& p, const BattleArt& art) { p.drawImage(0, 0, art.bitmap(BattleArt::kThreatRing)); }},
-    {"左上: 状態異常  右: 行動済み",
+    {N_("左上: 状態異常  右: 行動済み"),
      [](QPainter& p, const BattleArt& art) {
        Tkst unit;
        unit.Poison = 1;  // the marks of a poisoned unit that has spent everything
@@ -68,12 +69,13 @@ void paintLegend(QPainter& p, const BattleArt& art, QPoint at) {
     p.restore();
     p.setPen(style::kText);
     p.drawText(QRect(kTextLeft, y, kWidth - kTextLeft - kPad, kSample), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(row.text));
+               style::text(sorvane::tr(row.text)));
     y += kRow;
   }
   p.setFont(style::font(11));
   p.setPen(style::kDim);
-  p.drawText(QRect(kPad, y, kWidth - 2 * kPad, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("H で閉じる"));
+  p.drawText(QRect(kPad, y, kWidth - 2 * kPad, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             style::text(sorvane::tr("H で閉じる")));
   p.restore();
 }
 

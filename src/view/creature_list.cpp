@@ -6,6 +6,7 @@
 #include "data/ability_ids.h"
 #include "rules/battle.h"
 #include "text/halfwidth.h"
+#include "text/translate.h"
 #include "view/map_painter.h"
 #include "view/status_codes.h"
 #include "view/view_style.h"
@@ -90,7 +91,7 @@ bool CreatureList::showsBars(int u) const { return listHpSp_ && slotShown(u); }
 CreatureList::SlotText CreatureList::slotText(int slot) const {
   const Tkst& unit = shown_[std::size_t(slot)];
   SlotText t;
-  t.name = style::text(text::halfWidthWhenLong(unit.N.str()));
+  t.name = style::text(text::halfWidthWhenLong(sorvane::tr(unit.N.str())));
   t.colours = {style::kDim, style::kDim, style::kDim};
   if (listMode_ == 0) {
     t.lines[0] = "HP:" + QString::number(unit.HP) + "/" + QString::number(unit.HPMax);
@@ -99,19 +100,19 @@ CreatureList::SlotText CreatureList::slotText(int slot) const {
     t.colours[1] = style::fillLevel(unit.SP, unit.SPMax);
     if (unit.Kind != KindMaster) {
       switch (unit.State) {
-        case Dead: t.lines[2] = QStringLiteral("死亡"), t.colours[2] = QColor(0xc4, 0x80, 0xff); break;
-        case OnField: t.lines[2] = QStringLiteral("召喚済"), t.colours[2] = QColor(0x80, 0x80, 0xff); break;
+        case Dead: t.lines[2] = style::text(sorvane::tr("死亡")), t.colours[2] = QColor(0xc4, 0x80, 0xff); break;
+        case OnField: t.lines[2] = style::text(sorvane::tr("召喚済")), t.colours[2] = QColor(0x80, 0x80, 0xff); break;
         case BeingSummoned:
-          t.lines[2] = QStringLiteral("召喚中") + (unit.Team == 1 ? QString::number(unit.SumTC) : QString());
+          t.lines[2] = unit.Team == 1 ? style::text(trf("召喚中%1", unit.SumTC)) : style::text(sorvane::tr("召喚中"));
           t.colours[2] = QColor(0x80, 0xdc, 0xdc);
           break;
-        default: t.lines[2] = QStringLiteral("待機"), t.colours[2] = QColor(0xf5, 0xb6, 0x76); break;
+        default: t.lines[2] = style::text(sorvane::tr("待機")), t.colours[2] = QColor(0xf5, 0xb6, 0x76); break;
       }
     }
   } else if (listMode_ == 1) {
-    t.lines[0] = statBar(QStringLiteral("攻"), Battle::effAtk(unit));
-    t.lines[1] = statBar(QStringLiteral("防"), Battle::effDef(unit));
-    t.lines[2] = statBar(QStringLiteral("魔"), Battle::effMag(unit));
+    t.lines[0] = statBar(style::text(trc("stat letter", "攻")), Battle::effAtk(unit));
+    t.lines[1] = statBar(style::text(trc("stat letter", "防")), Battle::effDef(unit));
+    t.lines[2] = statBar(style::text(trc("stat letter", "魔")), Battle::effMag(unit));
   } else {
     // The codes run on over the lines below; what a fourth line would hold
     // has no room under the portrait.

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "text/translate.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -26,20 +27,21 @@ QColor rgb(unsigned v) { return QColor((v >> 16) & 0xff, (v >> 8) & 0xff, v & 0x
 }  // namespace
 
 FloatingLabel floatingLabel(const FloatingText& t) {
-  const QString text = style::text(t.text);
+  // A name from the rules (a status, a stat, an ability) is looked up whole.
+  const QString text = style::text(tr(t.text));
   switch (t.kind) {
     case FloatKind::Amount:
       if (t.amount < 0) return {text + QString::number(t.amount), rgb(0xFF8080), {}};
       return {text + "+" + QString::number(t.amount), rgb(0x8080FF), {}};
-    case FloatKind::Death: return {QStringLiteral("死亡"), rgb(0xC480FF), {}};
-    case FloatKind::Summoned: return {QStringLiteral("召喚完了"), rgb(0x73DC73), {}};
-    case FloatKind::Vanished: return {QStringLiteral("帰還"), rgb(0xF5B676), {}};
+    case FloatKind::Death: return {style::text(tr("死亡")), rgb(0xC480FF), {}};
+    case FloatKind::Summoned: return {style::text(tr("召喚完了")), rgb(0x73DC73), {}};
+    case FloatKind::Vanished: return {style::text(tr("帰還")), rgb(0xF5B676), {}};
     case FloatKind::Inflicted: return {text, rgb(0xCC52A7), {}};
-    case FloatKind::Cured: return {text + QStringLiteral("回復"), rgb(0xFFF280), {}};
+    case FloatKind::Cured: return {style::text(trf("%1回復", tr(t.text))).trimmed(), rgb(0xFFF280), {}};
     case FloatKind::Gained: return {text, rgb(0xFFF280), {}};
-    case FloatKind::Lost: return {text + QStringLiteral("解除"), rgb(0xCC52A7), {}};
-    case FloatKind::Critical: return {QStringLiteral("ｸﾘﾃｨｶﾙ"), rgb(0x80DCDC), {}};
-    case FloatKind::Miss: return {text + QStringLiteral("ミス"), rgb(0x808080), {}};
+    case FloatKind::Lost: return {style::text(trf("%1解除", tr(t.text))).trimmed(), rgb(0xCC52A7), {}};
+    case FloatKind::Critical: return {style::text(tr("ｸﾘﾃｨｶﾙ")), rgb(0x80DCDC), {}};
+    case FloatKind::Miss: return {style::text(trf("%1ミス", tr(t.text))).trimmed(), rgb(0x808080), {}};
     case FloatKind::ElementNote: return {text, rgb(0xBFE573), {}};
     case FloatKind::NameReveal: return {text, rgb(0x808080), {}};
     case FloatKind::Ability: return {text, rgb(0xCC52A7), {}};

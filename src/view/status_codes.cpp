@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/unit.h"
+#include "text/translate.h"
 
 namespace sorvane {
 
@@ -17,33 +18,39 @@ struct StatusRow {
   const char* hint;
 };
 
-// In the order of the unit record's statuses.
+// In the order of the unit record's statuses. The codes are shown through
+// code() (the English ones under the context "status code").
 // clang-format off
 constexpr std::array<StatusRow, kStatusCount> kStatusRows = {{
-    {"毒", false, 4, 2, "[毒]：自フェイズ開始時にHP10%減少。"},
-    {"凍", true,  5, 2, "[凍傷]：移動1ダウン。ターン経過で治る。"},
-    {"重", false, 4, 2, "[重力]：[飛行]を無効化する。"},
-    {"闇", true,  5, 2, "[暗闇]：命中率35%ダウン。ターン経過で治る。"},
-    {"痺", true,  5, 2, "[麻痺]：技が30%の確率で失敗する。ターン経過で治る。"},
-    {"怯", false, 4, 2, "[怯み]：1ターンに移動か技のどちらかしかできない。ターン経過で治る。"},
-    {"移", true,  5, 2, "[移動不能]：移動ができない。ターン経過で治る。"},
-    {"技", true,  5, 2, "[技不能]：技が使えない。ターン経過で治る。"},
-    {"眠", false, 4, 2, "[睡眠]：行動できない。ターン経過、ダメージで治る。"},
-    {"石", true,  5, 2, "[石化]：行動できない。ターン経過で治る。"},
-    {"呪", true,  5, 2, "[呪い]：3ターン後に死亡する。"},
-    {"封", true,  5, 2, "[封魔]：召喚ができない。ターン経過で治る。"},
-    {"ロ", false, 3, 1, "[ロックオン]：回避率25%ダウン。被クリティカル率2倍。"},
-    {"寄", true,  5, 2, "[寄生]：自フェイズ開始時に攻撃力、防御力、魔力5%ダウン。ターン経過で治る。"},
-    {"霊", false, 4, 2, "[霊体]：物理属性の技を無効化する。"},
-    {"飛", false, 4, 2, "[飛行]：相手キャラ、移動コストを無視して移動できる。"},
-    {"HH", true,  6, 3, "[HPヒール]：自フェイズ開始時にHP5%回復。ターン経過で解除。"},
-    {"SH", true,  6, 3, "[SPヒール]：自フェイズ開始時にSP1回復。ターン経過で解除。"},
-    {"物", true,  5, 2, "[物理シールド]：物理属性の技のダメージを一度だけ無効化する。ターン経過で解除。"},
-    {"特", true,  5, 2, "[特殊シールド]：特殊属性の技のダメージを一度だけ無効化する。ターン経過で解除。"},
-    {"状", true,  5, 2, "[状態シールド]：状態異常を一度だけ無効化する。ターン経過で解除。"},
+    {"毒", false, 4, 2, N_("[毒]：自フェイズ開始時にHP10%減少。")},
+    {"凍", true,  5, 2, N_("[凍傷]：移動1ダウン。ターン経過で治る。")},
+    {"重", false, 4, 2, N_("[重力]：[飛行]を無効化する。")},
+    {"闇", true,  5, 2, N_("[暗闇]：命中率35%ダウン。ターン経過で治る。")},
+    {"痺", true,  5, 2, N_("[麻痺]：技が30%の確率で失敗する。ターン経過で治る。")},
+    {"怯", false, 4, 2, N_("[怯み]：1ターンに移動か技のどちらかしかできない。ターン経過で治る。")},
+    {"移", true,  5, 2, N_("[移動不能]：移動ができない。ターン経過で治る。")},
+    {"技", true,  5, 2, N_("[技不能]：技が使えない。ターン経過で治る。")},
+    {"眠", false, 4, 2, N_("[睡眠]：行動できない。ターン経過、ダメージで治る。")},
+    {"石", true,  5, 2, N_("[石化]：行動できない。ターン経過で治る。")},
+    {"呪", true,  5, 2, N_("[呪い]：3ターン後に死亡する。")},
+    {"封", true,  5, 2, N_("[封魔]：召喚ができない。ターン経過で治る。")},
+    {"ロ", false, 3, 1, N_("[ロックオン]：回避率25%ダウン。被クリティカル率2倍。")},
+    {"寄", true,  5, 2, N_("[寄生]：自フェイズ開始時に攻撃力、防御力、魔力5%ダウン。ターン経過で治る。")},
+    {"霊", false, 4, 2, N_("[霊体]：物理属性の技を無効化する。")},
+    {"飛", false, 4, 2, N_("[飛行]：相手キャラ、移動コストを無視して移動できる。")},
+    {"HH", true,  6, 3, N_("[HPヒール]：自フェイズ開始時にHP5%回復。ターン経過で解除。")},
+    {"SH", true,  6, 3, N_("[SPヒール]：自フェイズ開始時にSP1回復。ターン経過で解除。")},
+    {"物", true,  5, 2, N_("[物理シールド]：物理属性の技のダメージを一度だけ無効化する。ターン経過で解除。")},
+    {"特", true,  5, 2, N_("[特殊シールド]：特殊属性の技のダメージを一度だけ無効化する。ターン経過で解除。")},
+    {"状", true,  5, 2, N_("[状態シールド]：状態異常を一度だけ無効化する。ターン経過で解除。")},
 }};
 // clang-format on
 constexpr int kGravity = 2, kParalysis = 4, kCurse = 10;
+
+// The code as shown. An English code takes as many half-width columns as the
+// Japanese one (two letters for a full-width character, one for ロ), so the
+// widths above hold for both.
+QString code(const StatusRow& row) { return QString::fromUtf8(trc("status code", row.code)); }
 
 // How a line of codes is filled: the width already taken by its caption,
 // the width a line holds, and the first status after which a line may end
@@ -63,11 +70,11 @@ QString layOut(const Tkst& unit, const Layout& layout) {
     const StatusRow& row = kStatusRows[static_cast<std::size_t>(i)];
     if (const i32 n = unit.status(i); n > 0) {
       if (layout.panel) {
-        text += "[" + QString::fromUtf8(row.code);
+        text += "[" + code(row);
         if (row.counted) text += QString::number(i == kCurse ? 4 - n : n);  // the turns a curse leaves
         text += "]";
       } else {
-        text += QString::fromUtf8(row.code);
+        text += code(row);
       }
       width += layout.panel ? row.panelWidth : row.listWidth;
     }
@@ -84,18 +91,18 @@ QString layOut(const Tkst& unit, const Layout& layout) {
 
 QString statusCodes(const Tkst& unit) { return layOut(unit, kPanel); }
 
-QString listStatusCodes(const Tkst& unit) { return QStringLiteral("状態:") + layOut(unit, kList); }
+QString listStatusCodes(const Tkst& unit) { return QString::fromUtf8(tr("状態:")) + layOut(unit, kList); }
 
 QString firstAilmentCode(const Tkst& unit) {
   for (int i = 0; i < kAilmentCount; ++i)
-    if (unit.status(i) > 0) return QString::fromUtf8(kStatusRows[static_cast<std::size_t>(i)].code);
+    if (unit.status(i) > 0) return code(kStatusRows[static_cast<std::size_t>(i)]);
   return {};
 }
 
 QString statusHints(const Tkst& unit) {
   QStringList lines;
   for (int i = 0; i < kStatusCount; ++i)
-    if (unit.status(i) > 0) lines << QString::fromUtf8(kStatusRows[static_cast<std::size_t>(i)].hint);
+    if (unit.status(i) > 0) lines << QString::fromUtf8(tr(kStatusRows[static_cast<std::size_t>(i)].hint));
   return lines.join('\n');
 }
 

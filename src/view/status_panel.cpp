@@ -1,11 +1,15 @@
 #include "view/status_panel.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
+#include <algorithm>
 
 #include "data/terrain.h"
 #include "rules/battle.h"
+#include "text/translate.h"
 #include "view/portrait_caption.h"
 #include "view/status_codes.h"
 #include "view/view_style.h"
@@ -72,11 +76,13 @@ void StatusPanel::paintUnit(QPainter& p) {
   const int left = 8, mid = 100;
   int y = 210;
   p.setFont(style::font(13, true));
-  drawRun(p, left, y, style::text(u.N.str()), style::element(u.Elem));
+  drawRun(p, left, y, style::text(sorvane::tr(u.N.str())), style::element(u.Elem));
   p.setFont(style::font(12));
-  const QString letter = u.Kind == KindMaster
-                             ? style::text(kJobShortNames[static_cast<std::size_t>(jobOf(u.Type))])
-                             : style::text(kElementNames[static_cast<std::size_t>(std::clamp(u.Elem, 0, 6))]);
+  const QString letter =
+      u.Kind == KindMaster
+          ? style::text(trc("job letter", std::string(kJobShortNames[static_cast<std::size_t>(jobOf(u.Type))]).c_str()))
+          : style::text(trc("element letter",
+                            std::string(kElementNames[static_cast<std::size_t>(std::clamp(u.Elem, 0, 6))]).c_str()));
   drawRun(p, kWidth - 70, y + 1, letter, style::element(u.Elem));
   drawRun(p, kWidth - 48, y + 1, "Lv:" + QString::number(u.Lv), style::kText);
   y += 20;
@@ -87,10 +93,10 @@ void StatusPanel::paintUnit(QPainter& p) {
     const char* letter;
     i32 base, percent;
     bool plain;
-  } stats[] = {{"攻", u.Atk, u.AtkB + u.AtkP, false},
-               {"防", u.Def, u.DefB + u.DefP, false},
-               {"魔", u.Mag, u.MagB + u.MagP, false},
-               {"移", u.Mov, u.MovB + u.MovP, true}};
+  } stats[] = {{trc("stat letter", "攻"), u.Atk, u.AtkB + u.AtkP, false},
+               {trc("stat letter", "防"), u.Def, u.DefB + u.DefP, false},
+               {trc("stat letter", "魔"), u.Mag, u.MagB + u.MagP, false},
+               {trc("stat letter", "移"), u.Mov, u.MovB + u.MovP, true}};
   for (int i = 0; i < 4; ++i) {
     const int x = i % 2 ? mid : left;
     QColor c;
@@ -105,10 +111,10 @@ void StatusPanel::paintUnit(QPainter& p) {
     drawRun(p, std::max(r.right() + 4, x + 46), y, mod, c);
     if (i % 2) y += 18;
   }
-  drawRun(p, left, y, "召時" + QString::number(u.SumTC) + "/" + QString::number(u.SumT), style::kText);
-  drawRun(p, mid, y, "召コ" + QString::number(u.SumC), style::kText);
+  drawRun(p, left, y, style::text(trf("召時%1/%2", u.SumTC, u.SumT)), style::kText);
+  drawRun(p, mid, y, style::text(trf("召コ%1", u.SumC)), style::kText);
   y += 18;
-  drawRun(p, left, y, "召キ" + QString::number(u.SumK), style::kText);
+  drawRun(p, left, y, style::text(trf("召キ%1", u.SumK)), style::kText);
   drawRun(p, mid, y, "ZOC:" + QString::number(u.ZOC), style::kText);
   y += 20;
 
@@ -120,11 +126,13 @@ void StatusPanel::paintUnit(QPainter& p) {
   for (i32 id : u.TN) {
     if (id <= 0 || id >= kAbilityCount) continue;
     const Ttst& a = battle_.d.abilities[static_cast<std::size_t>(id)];
-    abilities.push_back({style::text(a.Name), style::text(a.Name) + "\n" + style::lines(a.Desc)});
+    abilities.push_back({style::text(sorvane::tr(a.Name)),
+                         style::text(sorvane::tr(a.Name)) + "\n" + style::lines(sorvane::tr(a.Desc))});
   }
   if (u.TU > 0 && u.TU < kSpecialCount && abilities.size() < 4) {
     const Thst& a = battle_.d.specials[static_cast<std::size_t>(u.TU)];
-    abilities.push_back({style::text(a.Name), style::text(a.Name) + "\n" + style::lines(a.Desc)});
+    abilities.push_back({style::text(sorvane::tr(a.Name)),
+                         style::text(sorvane::tr(a.Name)) + "\n" + style::lines(sorvane::tr(a.Desc))});
   }
   p.setFont(style::font(11));
   for (std::size_t i = 0; i < abilities.size(); ++i) {
@@ -136,7 +144,7 @@ void StatusPanel::paintUnit(QPainter& p) {
   const QString codes = statusCodes(u);
   const QRect box(left, y, kWidth - 2 * left, kHeight - y - 4);
   p.setPen(style::kText);
-  p.drawText(box, Qt::AlignLeft | Qt::AlignTop, "状" + codes);
+  p.drawText(box, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(trc("status panel", "状")) + codes);
   if (!codes.isEmpty()) hints_.push_back({box, statusHints(u)});
 }
 
@@ -147,15 +155,28 @@ void StatusPanel::paintTerrain(QPainter& p) {
   const int left = 8;
   int y = 210;
   p.setFont(style::font(13, true));
-  drawRun(p, left, y, style::text(t.name), first);
+  drawRun(p, left, y, style::text(sorvane::tr(std::string(t.name))), first);
   p.setFont(style::font(12));
-  if (terrain_ != 0) drawRun(p, 78, y + 1, style::text(damageCorrectionText(terrain_)), style::kText);
+  if (terrain_ != 0)
+    drawRun(p, 78, y + 1, style::text(sorvane::tr(std::string(damageCorrectionText(terrain_)))), style::kText);
   y += 20;
-  drawRun(p, left, y, QStringLiteral("移動コスト"), style::kDim);
+  drawRun(p, left, y, style::text(sorvane::tr("移動コスト")), style::kDim);
   y += 18;
+  // The element letters in 26-pixel columns; longer ones (English) are written smaller.
+  QStringList letters;
+  for (std::string_view name : kElementNames) letters << style::text(trc("element letter", std::string(name).c_str()));
+  QFont letterFont = p.font();
+  const auto widest = [&] {
+    int most = 0;
+    for (const QString& l : letters) most = std::max(most, QFontMetrics(letterFont).horizontalAdvance(l));
+    return most;
+  };
+  while (letterFont.pixelSize() > 8 && widest() > 23) letterFont.setPixelSize(letterFont.pixelSize() - 1);
   for (int e = 0; e < 7; ++e) {
     const int x = left + e * 26;
-    drawRun(p, x + 2, y, style::text(kElementNames[static_cast<std::size_t>(e)]), style::element(e));
+    p.setFont(letterFont);
+    drawRun(p, x + 2, y, letters[e], style::element(e));
+    p.setFont(style::font(12));
     const i32 cost = t.moveCost[static_cast<std::size_t>(e)];
     drawRun(p, x + 5, y + 18, cost == kImpassable ? QStringLiteral("X") : QString::number(cost), style::kText);
   }
@@ -163,10 +184,11 @@ void StatusPanel::paintTerrain(QPainter& p) {
   p.setFont(style::font(11));
   p.setPen(first);
   const QRect one(left, y, kWidth - 2 * left, 58);
-  p.drawText(one, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, style::lines(t.strengthens));
+  p.drawText(one, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+             style::lines(sorvane::tr(std::string(t.strengthens))));
   p.setPen(second);
   p.drawText(QRect(left, y + 60, kWidth - 2 * left, 50), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-             style::lines(t.weakens));
+             style::lines(sorvane::tr(std::string(t.weakens))));
 }
 
 bool StatusPanel::event(QEvent* event) {

@@ -51,6 +51,9 @@ TEST(SettingsKeys, ValuesAreReadAndCorrected) {
       {"Left=40", with([](Settings& s) { s.windowLeft = 40; })},
       {"Top=100", with([](Settings& s) { s.windowTop = 100; })},
       {"Fname=ＭＳ ゴシック", with([](Settings& s) { s.fontFace = "ＭＳ ゴシック"; })},
+      {"Lang=en", with([](Settings& s) { s.language = Language::English; })},
+      {"Lang=ja", with([](Settings& s) { s.language = Language::Japanese; })},
+      {"Lang=fr", Settings{}},  // unknown: the desktop's locale decides, as with no key
       {"Unknown=3", Settings{}},
   };
   for (const Case& c : cases) {
@@ -68,6 +71,19 @@ TEST(SettingsKeys, AFaceThatReadingWouldTrimOrUnquoteIsWrittenInQuotes) {
     IniFile ini;
     settingsToIni(s, ini);
     EXPECT_EQ(settingsFromIni(IniFile::parse(ini.text())).fontFace, face);
+  }
+}
+
+TEST(SettingsKeys, TheLanguageIsWrittenOnlyOnceChosen) {
+  IniFile unset;
+  settingsToIni(Settings{}, unset);
+  EXPECT_FALSE(unset.get("config", "Lang"));  // a first start keeps following the locale
+  for (Language language : {Language::Japanese, Language::English}) {
+    Settings s;
+    s.language = language;
+    IniFile ini;
+    settingsToIni(s, ini);
+    EXPECT_EQ(settingsFromIni(IniFile::parse(ini.text())).language, language);
   }
 }
 
