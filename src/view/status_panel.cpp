@@ -37,7 +37,7 @@ void StatusPanel::showUnit(int u) {
   if (u < 0 || u >= kUnitCount) return;
   const Tkst& unit = battle_.d.k[u];
   if (u != unit_ || terrain_ >= 0 || unit.G != shown_.G || unit.Type != shown_.Type || unit.N != shown_.N)
-    picture_ = withCaption(art_.portrait(unit), style::text(unit.N.str()));
+    picture_ = withCaption(art_.portrait(unit), style::text(tr(unit.N.str())));
   unit_ = u;
   terrain_ = -1;
   shown_ = unit;
