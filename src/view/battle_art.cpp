@@ -50,11 +50,16 @@ const QImage& BattleArt::circle(i32 summonMethod, i32 element) const {
 }
 
 QImage BattleArt::portrait(i32 picture) const {
+  const auto kept = portraits_.find(picture);
+  if (kept != portraits_.end()) return kept->second;
+  QImage image;
   try {
-    return load("png.qda", "s" + std::to_string(picture) + ".png");
+    image = load("png.qda", "s" + std::to_string(picture) + ".png");
   } catch (const std::exception&) {
-    return {};  // a unit without a portrait shows an empty frame
+    // a unit without a portrait shows an empty frame
   }
+  portraits_.emplace(picture, image);
+  return image;
 }
 
 QImage BattleArt::terrainPicture(i32 terrain) const {
