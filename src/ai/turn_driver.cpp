@@ -69,6 +69,9 @@ int Opponent::strongRefusals() const { return strong_ ? strong_->refusals : 0; }
 
 void Opponent::playPhase() {
   if (b_.battleResult > Running) return;
+  // The phase change has just redrawn the map and the panels: let the window
+  // show them before the first decision starts.
+  if (breathe) breathe();
   if (strong_ && (strongTeams_ >> b_.phaseTeam) & 1) {
     strong_->playPhase();
     return;

@@ -36,6 +36,9 @@ AutoplayReport autoplayBattle(GameSession& session, i32 stage, std::uint32_t see
   // the longest gap between two firings is the longest stall.
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
+  // On a busy machine the wall gap also holds the time the thread waited for a
+  // core; the thread's own CPU time between firings is the work that stalled it.
+  double lastCpuMs = callingThreadCpuMs();
   QTimer heartbeat;
   heartbeat.setInterval(0);
   // Only stretches that lie wholly inside the phases count: the stage set-up
@@ -44,11 +47,15 @@ AutoplayReport autoplayBattle(GameSession& session, i32 stage, std::uint32_t see
   const Battle& b = session.battle();
   QObject::connect(&heartbeat, &QTimer::timeout, [&] {
     const Clock::time_point now = Clock::now();
+    const double cpuMs = callingThreadCpuMs();
     const bool phasesNow = b.turn > 0 && b.battleResult == Running;
-    if (inPhases && phasesNow)
+    if (inPhases && phasesNow) {
       report.stallMsMax = std::max(report.stallMsMax, std::chrono::duration<double, std::milli>(now - last).count());
+      report.stallCpuMsMax = std::max(report.stallCpuMsMax, cpuMs - lastCpuMs);
+    }
     inPhases = phasesNow;
     last = now;
+    lastCpuMs = cpuMs;
   });
   heartbeat.start();
 

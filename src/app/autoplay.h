@@ -16,6 +16,7 @@ struct AutoplayReport {
   std::string line;            // "stage= result= turns= ... violations= hash="
   std::string violation;       // the first rule violation, if any
   double stallMsMax = 0;       // the longest stretch of the phases without event handling
+  double stallCpuMsMax = 0;    // the same stretches in the window thread's own CPU time
   double soundCpuPercent = 0;  // the sound threads' CPU time over the battle's wall time
   bool aborted = false;        // the window was closed
 };

@@ -237,7 +237,8 @@ int main(int argc, char** argv) {
       if (r.aborted) return;  // the window was closed: the program is ending
       std::cout << r.line << "\n";
       if (!r.violation.empty()) std::cout << "violation: " << r.violation << "\n";
-      std::cout << "window stall_ms_max=" << r.stallMsMax << " sound_cpu_pct=" << r.soundCpuPercent << "\n"
+      std::cout << "window stall_ms_max=" << r.stallMsMax << " stall_cpu_ms_max=" << r.stallCpuMsMax
+                << " sound_cpu_pct=" << r.soundCpuPercent << "\n"
                 << std::flush;
       if (!o.screenshot.empty()) window.grab().save(QString::fromStdString(o.screenshot));
       QCoreApplication::quit();

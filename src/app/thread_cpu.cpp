@@ -1,5 +1,6 @@
 #include "app/thread_cpu.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,6 +36,12 @@ double threadCpuSeconds(std::initializer_list<std::string_view> prefixes) {
     seconds += (utime + stime) / ticksPerSecond;
   }
   return seconds;
+}
+
+double callingThreadCpuMs() {
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 }  // namespace sorvane

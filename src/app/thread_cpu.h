@@ -12,6 +12,10 @@ namespace sorvane {
 // starts with one of `prefixes`; 0 where /proc cannot be read.
 double threadCpuSeconds(std::initializer_list<std::string_view> prefixes);
 
+// Milliseconds of CPU spent so far by the calling thread: unlike wall time it
+// does not grow while the thread waits for a core on a busy machine.
+double callingThreadCpuMs();
+
 // The threads that make the game's sound: the music refill and SDL's device threads.
 inline double soundThreadCpuSeconds() { return threadCpuSeconds({"sorvane-music", "SDLAudio"}); }
 

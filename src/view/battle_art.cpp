@@ -62,14 +62,20 @@ const QImage& BattleArt::circle(i32 summonMethod, i32 element) const {
 }
 
 QImage BattleArt::portrait(const Tkst& unit) const {
-  for (const std::string& name : {UnitPictureName(unit), std::to_string(unit.G)}) {
+  // A master picture without job clothes shows its own; a unit without a portrait an empty frame.
+  const std::string name = UnitPictureName(unit);
+  const auto kept = portraits_.find(name);
+  if (kept != portraits_.end()) return kept->second;
+  QImage image;
+  for (const std::string& stem : {name, std::to_string(unit.G)}) {
     try {
-      return load("png.qda", "s" + name + ".png");
+      image = load("png.qda", "s" + stem + ".png");
+      break;
     } catch (const std::exception&) {
-      // a master picture without job clothes shows its own; a unit without a portrait an empty frame
     }
   }
-  return {};
+  portraits_.emplace(name, image);
+  return image;
 }
 
 QImage BattleArt::terrainPicture(i32 terrain) const {

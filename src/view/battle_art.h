@@ -1,7 +1,7 @@
 // The battle's pictures, read once from bmp.qda and png.qda beside the
 // program: unit medallions and markers by number, terrain and minimap chips,
-// the confirmation pictures; portraits and terrain pictures are read each
-// time they are shown.
+// the confirmation pictures; a portrait is read the first time it is shown
+// and kept, terrain pictures are read each time they are shown.
 #pragma once
 
 #include <QImage>
@@ -51,6 +51,9 @@ class BattleArt {
   std::array<QImage, kTerrainCount> chips_;
   std::array<QImage, 20> miniChips_;
   std::map<std::string, QImage> confirmations_;
+  // Reading and decoding a portrait takes the window several milliseconds, and
+  // the panel shows one for every unit the computer moves.
+  mutable std::map<std::string, QImage> portraits_;  // by picture name, read once
   QImage empty_;
 };
 

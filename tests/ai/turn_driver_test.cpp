@@ -1,6 +1,7 @@
 // One unit's turn and the phase loop: when the computer acts and when it
 // stays, what it shows, and whom the loop lets play.
 #include <limits>
+#include <vector>
 
 #include "ai_fixture.h"
 #include "data/ability_ids.h"
@@ -191,6 +192,23 @@ TEST_F(Driver, ThePhaseLoopStopsWhenTheBattleIsDecided) {
   EXPECT_EQ(battle.battleResult, Lost);
   EXPECT_TRUE(presenter.matching("KAnime 17 6").empty());  // the loop ended before the creature's turn
   EXPECT_EQ(state.simulating, 0);
+}
+
+TEST_F(Driver, TheWindowBreathesBeforeTheFirstUnitActs) {
+  // The phase change has just redrawn the window; a unit without skills never
+  // reaches the breaths of the skill scan, so the loop itself must give one.
+  unit(0, kMaster, 2, 2);
+  Tkst& theirs = unit(16, kEnemyMaster, 15, 11);
+  theirs.AI.Ip = 8;
+  theirs.MoveN = 1;
+  battle.phaseTeam = 2;
+  presenter.calls.clear();
+  std::vector<std::size_t> shownBefore;  // what the window had shown at each breath
+  op.breathe = [&] { shownBefore.push_back(presenter.calls.size()); };
+  op.playPhase();
+  ASSERT_FALSE(shownBefore.empty());
+  EXPECT_EQ(shownBefore.front(), 0u);
+  EXPECT_FALSE(at(16, 15, 11));  // and the unit still made its move
 }
 
 TEST_F(Driver, InstalledOpponentPlaysTheComputersPhases) {
