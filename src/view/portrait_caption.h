@@ -12,4 +12,7 @@ namespace sorvane {
 // letters with a dark outline, smaller for a name too wide for the band.
 QImage withCaption(QImage picture, const QString& name);
 
+// A terrain's large picture (360 x 480) with its name written on the band at its foot.
+QImage withTerrainCaption(QImage picture, const QString& name);
+
 }  // namespace sorvane

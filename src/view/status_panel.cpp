@@ -18,6 +18,13 @@ namespace sorvane {
 
 namespace {
 
+// 移動不能 is "Impassable" as ground and "Immobile" as an ailment.
+std::string terrainName(int terrain) {
+  const std::string name(kTerrain[static_cast<std::size_t>(std::clamp(terrain, 0, kTerrainCount - 1))].name);
+  const char* asGround = trc("terrain", name.c_str());
+  return asGround != name.c_str() ? std::string(asGround) : sorvane::tr(name);
+}
+
 constexpr int kPictureW = 150, kPictureH = 200;
 
 QString modifier(i32 base, i32 percent, QColor& colour) {
@@ -37,7 +44,7 @@ void StatusPanel::showUnit(int u) {
   if (u < 0 || u >= kUnitCount) return;
   const Tkst& unit = battle_.d.k[u];
   if (u != unit_ || terrain_ >= 0 || unit.G != shown_.G || unit.Type != shown_.Type || unit.N != shown_.N)
-    picture_ = withCaption(art_.portrait(unit), style::text(tr(unit.N.str())));
+    picture_ = withCaption(art_.portrait(unit), style::text(sorvane::tr(unit.N.str())));
   unit_ = u;
   terrain_ = -1;
   shown_ = unit;
@@ -50,7 +57,8 @@ void StatusPanel::refresh() {
 }
 
 void StatusPanel::showTerrain(int terrain) {
-  if (terrain != terrain_) picture_ = art_.terrainPicture(terrain);
+  if (terrain != terrain_)
+    picture_ = withTerrainCaption(art_.terrainPicture(terrain), style::text(terrainName(terrain)));
   terrain_ = terrain;
   unit_ = -1;
   update();
@@ -155,7 +163,7 @@ void StatusPanel::paintTerrain(QPainter& p) {
   const int left = 8;
   int y = 210;
   p.setFont(style::font(13, true));
-  drawRun(p, left, y, style::text(sorvane::tr(std::string(t.name))), first);
+  drawRun(p, left, y, style::text(terrainName(terrain_)), first);
   p.setFont(style::font(12));
   if (terrain_ != 0)
     drawRun(p, 78, y + 1, style::text(sorvane::tr(std::string(damageCorrectionText(terrain_)))), style::kText);

@@ -246,8 +246,7 @@ QImage PaintTerrainPicture(const Palette& palette, const TerrainArt& terrain) {
   p.drawRect(band);
   p.setPen(QPen(QColor(light.red(), light.green(), light.blue(), 210), 2.4));
   p.drawLine(QPointF(60, 418), QPointF(300, 418));
-  drawOutlinedText(p, QRectF(24, 422, 312, 50), QString::fromStdString(terrain.name), 38, QColor(255, 248, 232),
-                   QColor(0, 0, 0, 200), 6);
+  // The window writes the terrain's name under the line, in the player's language.
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(toColor(palette.colour("ink")), 4));
   p.drawRect(QRectF(2, 2, 356, 476));
