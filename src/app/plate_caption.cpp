@@ -1,10 +1,9 @@
 #include "app/plate_caption.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
+#include "app/shell_art.h"
 #include "view/view_style.h"
 
 namespace sorvane {
@@ -28,14 +27,7 @@ QImage recaptionedPlate(const QImage& plate, const QString& caption, int state) 
   p.setRenderHint(QPainter::Antialiasing);
 
   const QRectF box(clean + 2, my, last - clean - 4, h - 2 * my);
-  QFont font = style::font(static_cast<int>(box.height() * 0.5), true);
-  while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(caption) > box.width())
-    font.setPixelSize(font.pixelSize() - 1);
-  const QFontMetricsF metrics(font);
-  QPainterPath path;
-  path.addText(QPointF(box.center().x() - metrics.horizontalAdvance(caption) / 2,
-                       box.center().y() + (metrics.ascent() - metrics.descent()) / 2),
-               font, caption);
+  const QFont font = style::fitFont(style::font(static_cast<int>(box.height() * 0.5), true), caption, box.width(), 8);
   // The looks of the art's captions: faint on the base, cream on ink at rest, bright on gold when lit.
   const QColor fill = state == 0   ? QColor(0x9a, 0xa8, 0xc0, 170)
                       : state == 1 ? QColor(0xf6, 0xec, 0xd2)
@@ -44,12 +36,7 @@ QImage recaptionedPlate(const QImage& plate, const QString& caption, int state) 
                       : state == 1 ? QColor(0x1a, 0x16, 0x12)
                                    : QColor(0x6c, 0x51, 0x1b);
   const double width = state == 0 ? 1.5 : font.pixelSize() * (state == 1 ? 0.16 : 0.2);
-  p.setPen(QPen(edge, width * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(path);
-  p.setPen(Qt::NoPen);
-  p.setBrush(fill);
-  p.drawPath(path);
+  shell::outlinedText(p, style::centredBaseline(box, caption, font), caption, font, fill, edge, width);
   return out;
 }
 

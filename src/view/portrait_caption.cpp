@@ -1,6 +1,5 @@
 #include "view/portrait_caption.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <utility>
@@ -15,13 +14,9 @@ namespace {
 QImage writeCaption(QImage picture, const QString& name, const QRectF& box, int pixelSize, double outline) {
   QFont font = style::font(pixelSize, true);
   font.setHintingPreference(QFont::PreferNoHinting);
-  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(name) > box.width())
-    font.setPixelSize(font.pixelSize() - 1);
-  const QFontMetricsF metrics(font);
+  font = style::fitFont(font, name, box.width(), 6);
   QPainterPath path;
-  path.addText(QPointF(box.center().x() - metrics.horizontalAdvance(name) / 2,
-                       box.center().y() + (metrics.ascent() - metrics.descent()) / 2),
-               font, name);
+  path.addText(style::centredBaseline(box, name, font), font, name);
 
   if (picture.format() != QImage::Format_ARGB32_Premultiplied)
     picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,7 @@
 #include "view/view_style.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
 #include <filesystem>
@@ -40,6 +41,18 @@ QFont font(int pixels, bool bold) {
   f.setBold(bold);
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;
+}
+
+QFont fitFont(QFont font, const QString& text, double width, int minimum) {
+  while (font.pixelSize() > minimum && QFontMetricsF(font).horizontalAdvance(text) > width)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+QPointF centredBaseline(const QRectF& box, const QString& text, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  return {box.center().x() - metrics.horizontalAdvance(text) / 2,
+          box.center().y() + (metrics.ascent() - metrics.descent()) / 2};
 }
 
 QFont monoFont(int pixels) {

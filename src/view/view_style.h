@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -40,6 +42,10 @@ void loadGameFonts(const std::string& gameDir);
 
 // The game's face at a pixel height; bold for floating texts and banners.
 QFont font(int pixels, bool bold = false);
+// `font`, one pixel smaller at a time (not below `minimum`) until `text` fits in `width`.
+QFont fitFont(QFont font, const QString& text, double width, int minimum);
+// Where `text` in `font` starts so that it stands centred in `box`.
+QPointF centredBaseline(const QRectF& box, const QString& text, const QFont& font);
 // The monospaced face: a full-width character takes two columns, so the
 // command menu's columns line up as the game pads them.
 QFont monoFont(int pixels);

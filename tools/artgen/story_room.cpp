@@ -12,6 +12,16 @@
 namespace sorvane::artgen {
 namespace {
 
+// A soft round glow of `colour` that fades out at `radius`.
+void drawGlow(QPainter& p, QPointF at, double radius, QColor colour) {
+  QRadialGradient glow(at, radius);
+  glow.setColorAt(0, colour);
+  colour.setAlpha(0);
+  glow.setColorAt(1, colour);
+  p.setBrush(glow);
+  p.drawEllipse(at, radius, radius);
+}
+
 // Where the pieces of the room stand. The portraits cover the middle and the
 // message window the bottom, so what matters is seen above y = 380.
 constexpr QRectF kWindow(312, 46, 176, 236);
@@ -83,11 +93,7 @@ void paintWindow(QPainter& p, const StoryBackdropArt& art, const TileNoise& nois
   }
   if (has(StoryLight::Moon)) {
     const QPointF at(kWindow.left() + kWindow.width() * 0.68, kWindow.top() + 70);
-    QRadialGradient halo(at, 80);
-    halo.setColorAt(0, QColor(250, 246, 226, 120));
-    halo.setColorAt(1, QColor(250, 246, 226, 0));
-    p.setBrush(halo);
-    p.drawEllipse(at, 80, 80);
+    drawGlow(p, at, 80, QColor(250, 246, 226, 120));
     p.setBrush(QColor(250, 246, 226));
     p.drawEllipse(at, 24, 24);
     p.setBrush(QColor(200, 196, 180, 90));  // the moon's seas
@@ -176,11 +182,7 @@ void paintDesk(QPainter& p, IconLibrary& icons, const StoryBackdropArt& art, int
   p.drawRect(QRectF(kDeskLeft, kDeskTop, kDeskRight - kDeskLeft, 14));
 
   const QPointF book(400, kDeskTop - 4);
-  QRadialGradient aura(book, 70);
-  aura.setColorAt(0, QColor(170, 210, 255, 120));
-  aura.setColorAt(1, QColor(170, 210, 255, 0));
-  p.setBrush(aura);
-  p.drawEllipse(book, 70, 70);
+  drawGlow(p, book, 70, QColor(170, 210, 255, 120));
   p.setBrush(QColor(236, 228, 206));
   QPainterPath pages;
   pages.moveTo(book + QPointF(-46, 2));
