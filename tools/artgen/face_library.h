@@ -3,25 +3,23 @@
 #pragma once
 
 #include <QImage>
-#include <QSvgRenderer>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
+
+#include "svg_files.h"
 
 namespace sorvane::artgen {
 
 class FaceLibrary {
  public:
-  explicit FaceLibrary(std::filesystem::path faceDir) : dir_(std::move(faceDir)) {}
+  explicit FaceLibrary(std::filesystem::path faceDir) : files_(std::move(faceDir), "face") {}
 
   // The face filling a `size` × `size` square on a transparent ground. Throws
   // std::runtime_error for a missing or broken SVG.
   QImage render(const std::string& stem, int expression, int size);
 
  private:
-  std::filesystem::path dir_;
-  std::map<std::string, std::unique_ptr<QSvgRenderer>> renderers_;
+  SvgFiles files_;
 };
 
 }  // namespace sorvane::artgen
