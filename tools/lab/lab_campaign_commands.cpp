@@ -2,6 +2,7 @@
 // formations and the records view. The files go to the folders the XDG
 // variables name, so a script run can point them at a scratch folder.
 #include <ostream>
+#include <utility>
 
 #include "campaign/formations.h"
 #include "campaign/progress_file.h"
@@ -9,6 +10,7 @@
 #include "campaign/save_slot.h"
 #include "lab.h"
 #include "lab_parse.h"
+#include "text/translate.h"
 
 namespace sorvane::lab {
 
@@ -124,16 +126,20 @@ std::string Lab::printRecords(const Args& a) {
   if (a.size() != 1) return "usage: print records";
   const RecordsView view = recordsView(*state_->D);
   for (const CounterRow& c : view.counters) out_ << c.label << c.value << "\n";
-  out_ << "全ｸﾘ職業";
+  out_ << tr("全ｸﾘ職業");
   for (const JobRow& j : view.jobs) out_ << " " << j.text;
   out_ << "\n";
   for (const CollectionRow& c : view.creatures) {
     if (!c.defeated && !c.acquired && !c.summoned) continue;
-    out_ << c.type << " " << c.name << (c.defeated ? " 倒した" : "") << (c.acquired ? " 取得した" : "")
-         << (c.summoned ? " 召喚した" : "") << "\n";
+    out_ << c.type << " " << c.name;
+    const std::pair<bool, const char*> marks[] = {
+        {c.defeated, "倒した"}, {c.acquired, "取得した"}, {c.summoned, "召喚した"}};
+    for (const auto& [done, label] : marks)
+      if (done) out_ << " " << tr(label);
+    out_ << "\n";
   }
-  out_ << "倒したX" << view.defeatedCount << " 取得したX" << view.acquiredCount << " 召喚したX" << view.summonedCount
-       << "\n";
+  out_ << tr("倒した") << "X" << view.defeatedCount << " " << tr("取得した") << "X" << view.acquiredCount << " "
+       << tr("召喚した") << "X" << view.summonedCount << "\n";
   for (const CharacterRow& c : view.characters)
     out_ << c.character << " " << (c.unlocked ? c.name : "?") << " " << c.condition << "\n";
   return {};

@@ -8,6 +8,8 @@
 #include <numeric>
 #include <string>
 
+#include "text/translate.h"
+
 namespace sorvane::qda {
 namespace {
 
@@ -15,8 +17,8 @@ namespace {
 // table our compressor writes; a table that nests deeper is corrupt.
 constexpr std::size_t kStackSize = 256;
 
-// `what` continues "圧縮データ…", so the reader can put the entry in front.
-[[noreturn]] void corrupt(const std::string& what) { throw EQDAError("圧縮データ" + what); }
+// Every message begins "圧縮データ…", so the reader can put the entry in front.
+[[noreturn]] void corrupt(const std::string& message) { throw EQDAError(message); }
 
 // Reads the packed input front to back; running out of bytes is corruption.
 class BlockReader {
@@ -26,14 +28,15 @@ class BlockReader {
   bool atEnd() const { return left_ == 0; }
   std::size_t remaining() const { return left_; }
 
-  std::uint8_t byte(const char* what) {
-    if (left_ == 0) corrupt(std::string(what) + "が途中で切れています");
+  // `truncated` is the message for running out of bytes here.
+  std::uint8_t byte(const char* truncated) {
+    if (left_ == 0) corrupt(truncated);
     --left_;
     return *data_++;
   }
 
-  std::uint32_t u32(const char* what) {
-    if (left_ < 4) corrupt(std::string(what) + "が途中で切れています");
+  std::uint32_t u32(const char* truncated) {
+    if (left_ < 4) corrupt(truncated);
     std::uint32_t v = std::uint32_t{data_[0]} | std::uint32_t{data_[1]} << 8 | std::uint32_t{data_[2]} << 16 |
                       std::uint32_t{data_[3]} << 24;
     data_ += 4;
@@ -59,28 +62,28 @@ struct PairTable {
 PairTable readPairTable(BlockReader& in) {
   PairTable table;
   unsigned code = 0;
-  unsigned count = in.byte("のペア表");
+  unsigned count = in.byte(tr("圧縮データのペア表が途中で切れています"));
   for (;;) {
     if (count > 127) {
       code += count - 127;
       count = 0;
     }
     if (code == 256) break;
-    if (code > 256 || code + count > 255) corrupt("のペア表がコード 255 を越えています");
+    if (code > 256 || code + count > 255) corrupt(tr("圧縮データのペア表がコード 255 を越えています"));
     for (unsigned i = 0; i <= count; ++i, ++code) {
-      table.left[code] = in.byte("のペア表");
-      if (!table.isLiteral(code)) table.right[code] = in.byte("のペア表");
+      table.left[code] = in.byte(tr("圧縮データのペア表が途中で切れています"));
+      if (!table.isLiteral(code)) table.right[code] = in.byte(tr("圧縮データのペア表が途中で切れています"));
     }
     if (code == 256) break;
-    count = in.byte("のペア表");
+    count = in.byte(tr("圧縮データのペア表が途中で切れています"));
   }
   return table;
 }
 
 void expandBlock(BlockReader& in, Bytes& out, std::size_t expandedSize) {
   const PairTable table = readPairTable(in);
-  std::uint32_t packed = in.u32("の長さ");
-  if (packed > in.remaining()) corrupt("が途中で切れています");
+  std::uint32_t packed = in.u32(tr("圧縮データの長さが途中で切れています"));
+  if (packed > in.remaining()) corrupt(tr("圧縮データが途中で切れています"));
 
   std::array<std::uint8_t, kStackSize> stack;
   std::size_t depth = 0;
@@ -91,16 +94,16 @@ void expandBlock(BlockReader& in, Bytes& out, std::size_t expandedSize) {
     } else if (packed == 0) {
       break;
     } else {
-      code = in.byte("");
+      code = in.byte(tr("圧縮データが途中で切れています"));
       --packed;
     }
     if (table.isLiteral(code)) {
       if (out.size() == expandedSize) {
-        corrupt("を展開すると指定のサイズ " + std::to_string(expandedSize) + " バイトを越えます");
+        corrupt(trf("圧縮データを展開すると指定のサイズ %1 バイトを越えます", expandedSize));
       }
       out.push_back(static_cast<std::uint8_t>(code));
     } else {
-      if (depth + 2 > kStackSize) corrupt("のペアの入れ子がスタックの深さ 256 を越えます");
+      if (depth + 2 > kStackSize) corrupt(tr("圧縮データのペアの入れ子がスタックの深さ 256 を越えます"));
       stack[depth++] = table.right[code];
       stack[depth++] = table.left[code];  // popped first: `left` comes out first
     }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/translate.h"
+
 namespace sorvane::qda {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -29,7 +31,7 @@ class EFOpenError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr char kBadSignatureMessage[] = "Quadruple D Archiveの扱えるデータではありません";
+inline constexpr char kBadSignatureMessage[] = N_("Quadruple D Archiveの扱えるデータではありません");
 
 // Reads one entry (name compared without regard to ASCII letter case) and
 // returns its bytes, expanded to the entry's expanded size. Only the header,

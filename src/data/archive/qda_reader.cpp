@@ -14,6 +14,7 @@
 #include "data/archive/byte_pair.h"
 #include "data/archive/qda.h"
 #include "text/cp932.h"
+#include "text/translate.h"
 
 namespace sorvane::qda {
 namespace {
@@ -31,10 +32,10 @@ std::uint32_t readU32(const std::uint8_t* p) {
 }
 
 std::string notFoundMessage(std::string_view entryName) {
-  return "アーカイブ内には指定されたID '" + std::string(entryName) + "' を持つデータが見つかりません";
+  return trf("アーカイブ内には指定されたID '%1' を持つデータが見つかりません", entryName);
 }
 
-[[noreturn]] void damaged(const std::string& what) { throw EQDAError("アーカイブが壊れています: " + what); }
+[[noreturn]] void damaged(const std::string& what) { throw EQDAError(trf("アーカイブが壊れています: %1", what)); }
 
 // Where the archive's bytes come from: memory, or an open file read piece by
 // piece. `read` is only asked for ranges inside `size()`.
@@ -61,16 +62,16 @@ class FileSource : public Source {
  public:
   explicit FileSource(const std::string& path) : path_(path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw EFOpenError("ファイル \"" + path + "\" を開けません: " + std::strerror(errno));
+    if (fd_ < 0) throw EFOpenError(trf("ファイル \"%1\" を開けません: %2", path, std::strerror(errno)));
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
       const int err = errno;
       ::close(fd_);
-      throw EFOpenError("ファイル \"" + path + "\" を読み込めません: " + std::strerror(err));
+      throw EFOpenError(trf("ファイル \"%1\" を読み込めません: %2", path, std::strerror(err)));
     }
     if (!S_ISREG(st.st_mode)) {  // a directory or a device holds no archive
       ::close(fd_);
-      throw EFOpenError("ファイル \"" + path + "\" を読み込めません: 通常のファイルではありません");
+      throw EFOpenError(trf("ファイル \"%1\" を読み込めません: %2", path, tr("通常のファイルではありません")));
     }
     size_ = static_cast<std::size_t>(st.st_size);
   }
@@ -85,8 +86,8 @@ class FileSource : public Source {
     while (done < length) {
       const ssize_t got = ::pread(fd_, out.data() + done, length - done, static_cast<off_t>(offset + done));
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) throw EFOpenError("ファイル \"" + path_ + "\" を読み込めません: " + std::strerror(errno));
-      if (got == 0) damaged("ファイルが読み込み中に短くなりました");
+      if (got < 0) throw EFOpenError(trf("ファイル \"%1\" を読み込めません: %2", path_, std::strerror(errno)));
+      if (got == 0) damaged(tr("ファイルが読み込み中に短くなりました"));
       done += static_cast<std::size_t>(got);
     }
     return out;
@@ -125,12 +126,12 @@ std::string_view storedName(const std::uint8_t* nameField) {
 Bytes loadEntry(Source& archive, std::string_view entryName) {
   const std::size_t fileSize = archive.size();
   const Bytes header = archive.read(0, std::min(fileSize, kHeaderSize));
-  if (header.size() < 8 || std::memcmp(header.data() + 4, "QDA0", 4) != 0) throw EQDAError(kBadSignatureMessage);
-  if (header.size() < kHeaderSize) damaged("ヘッダーが途中で切れています");
+  if (header.size() < 8 || std::memcmp(header.data() + 4, "QDA0", 4) != 0) throw EQDAError(tr(kBadSignatureMessage));
+  if (header.size() < kHeaderSize) damaged(tr("ヘッダーが途中で切れています"));
   const std::uint32_t flag = readU32(header.data());
   const std::uint32_t count = readU32(header.data() + 8);
   if ((fileSize - kHeaderSize) / kIndexEntrySize < count) {
-    damaged("索引 (" + std::to_string(count) + " 件) がファイルの終わりを越えています");
+    damaged(trf("索引 (%1 件) がファイルの終わりを越えています", count));
   }
 
   // A name with no CP932 form cannot be stored in the archive, so it is simply not there.
@@ -153,22 +154,21 @@ Bytes loadEntry(Source& archive, std::string_view entryName) {
     const std::size_t expandedSize = readU32(record + 8);
     if (offset == 0) throw EQDAError(notFoundMessage(entryName));
 
-    const std::string id = "ID '" + std::string(entryName) + "' ";
     const bool packed = flag == kFlagBytePairs;
     // An unpacked entry is as long as its expanded size; its stored size is not used.
     const std::size_t bytesInFile = packed ? storedSize : expandedSize;
     if (offset > fileSize || bytesInFile > fileSize - offset) {
-      damaged(id + "のデータがファイルの終わりを越えています");
+      damaged(trf("ID '%1' のデータがファイルの終わりを越えています", entryName));
     }
     if (!packed) return archive.read(offset, bytesInFile);
     if (expandedSize > kMaxExpandedSize) {
-      damaged(id + "の展開後のサイズ " + std::to_string(expandedSize) + " バイトは大きすぎます");
+      damaged(trf("ID '%1' の展開後のサイズ %2 バイトは大きすぎます", entryName, expandedSize));
     }
     const Bytes stored = archive.read(offset, storedSize);
     try {
       return ExpandBytePairs(stored.data(), stored.size(), expandedSize);
     } catch (const EQDAError& e) {
-      damaged(id + "の" + e.what());
+      damaged(trf("ID '%1' の%2", entryName, e.what()));
     }
   }
   throw EQDAError(notFoundMessage(entryName));

@@ -13,6 +13,7 @@
 
 #include "data/archive/byte_pair.h"
 #include "text/cp932.h"
+#include "text/translate.h"
 
 namespace sorvane::qda {
 namespace {
@@ -80,7 +81,7 @@ void WriteArchiveFile(const std::string& path, const std::vector<ArchiveEntry>& 
   // Write beside the target and rename over it, so a reader never sees half an archive.
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw EFOpenError("ファイル \"" + path + "\" を作成できません: " + std::strerror(errno));
+  if (fd < 0) throw EFOpenError(trf("ファイル \"%1\" を作成できません: %2", path, std::strerror(errno)));
   auto fail = [&](const char* what) {
     const int err = errno;
     ::close(fd);

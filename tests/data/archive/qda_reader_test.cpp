@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "data/archive/qda.h"
 #include "text/cp932.h"
+#include "text/translate.h"
 
 namespace sorvane::qda {
 namespace {
@@ -229,12 +231,26 @@ TEST(QdaReader, DamagedArchivesAreErrors) {
       {"nesting deeper than the stack", [&] { return handArchive(1, {{"b", block(cycle, {1}), 1000}}); }},
   };
   // clang-format on
+  // A Japanese character in UTF-8 starts with a byte from E3 to E9.
+  auto hasJapanese = [](const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+      const auto byte = static_cast<unsigned char>(ch);
+      return byte >= 0xE3 && byte <= 0xE9;
+    });
+  };
+  ASSERT_TRUE(bindTranslations(SORVANE_GAME_DIR "locale"));
   for (const CorruptCase& c : cases) {
     const Bytes archive = c.make();
     const std::string message = errorOf([&] { LoadEntryFromMemory(archive, "b"); });
     EXPECT_NE(message, "(no error)") << c.what;
     EXPECT_NE(message, kBadSignatureMessage) << c.what;
     EXPECT_NE(message, notFound("b")) << c.what;
+    // The same damage explained to a player who reads English, in English throughout.
+    setLanguage(Language::English);
+    const std::string english = errorOf([&] { LoadEntryFromMemory(archive, "b"); });
+    setLanguage(Language::Japanese);
+    EXPECT_FALSE(hasJapanese(english)) << c.what << ": " << english;
+    EXPECT_NE(english, message) << c.what;
   }
 }
 
