@@ -1,6 +1,7 @@
 #include "app/battle_page.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -258,8 +259,12 @@ void BattlePage::refreshLabels() {
   }
   // The labels as the rules write them, each looked up whole in the catalogue.
   auto shown = [](std::string_view text) { return sorvane::tr(std::string(text)); };
-  setLabel(weather_, style::text(shown(weatherLabelText(s.weather))), style::colour(weatherColour(s.weather)),
-           style::lines(shown(weatherHint(s.weather))));
+  // "Weather: Thunderstorm" is too long for its place in English; the weather's
+  // name alone fits, and the colour and the hint still say it is the weather.
+  QString weather = style::text(shown(weatherLabelText(s.weather)));
+  if (QFontMetrics(style::font(10, true)).horizontalAdvance(weather) > weather_->contentsRect().width())
+    weather = style::text(shown(kWeatherNames[static_cast<std::size_t>(std::clamp(s.weather, 0, 7))]));
+  setLabel(weather_, weather, style::colour(weatherColour(s.weather)), style::lines(shown(weatherHint(s.weather))));
   setLabel(field1_, style::text(shown(elementFieldLabelText(1, s.zokuseiti1))),
            style::colour(elementFieldColour(s.zokuseiti1)), style::lines(shown(elementFieldHint(s.zokuseiti1))));
   setLabel(field2_, style::text(shown(elementFieldLabelText(2, s.zokuseiti2))),

@@ -91,7 +91,9 @@ void StatusPanel::paintUnit(QPainter& p) {
           ? style::text(trc("job letter", std::string(kJobShortNames[static_cast<std::size_t>(jobOf(u.Type))]).c_str()))
           : style::text(trc("element letter",
                             std::string(kElementNames[static_cast<std::size_t>(std::clamp(u.Elem, 0, 6))]).c_str()));
-  drawRun(p, kWidth - 70, y + 1, letter, style::element(u.Elem));
+  // A longer letter (English "Wat") moves left so it never runs into the level.
+  const int letterWidth = QFontMetrics(p.font()).horizontalAdvance(letter);
+  drawRun(p, std::min(kWidth - 70, kWidth - 52 - letterWidth), y + 1, letter, style::element(u.Elem));
   drawRun(p, kWidth - 48, y + 1, "Lv:" + QString::number(u.Lv), style::kText);
   y += 20;
   drawRun(p, left, y, "HP:" + QString::number(u.HP) + "/" + QString::number(u.HPMax), style::fillLevel(u.HP, u.HPMax));
@@ -143,9 +145,14 @@ void StatusPanel::paintUnit(QPainter& p) {
                          style::text(sorvane::tr(a.Name)) + "\n" + style::lines(sorvane::tr(a.Desc))});
   }
   p.setFont(style::font(11));
+  // Two to a row; a name longer than its column (English) is narrowed to fit it, never cut.
+  const int rowHeight = QFontMetrics(p.font()).height();
+  p.setPen(style::kGold);
   for (std::size_t i = 0; i < abilities.size(); ++i) {
     const int x = i % 2 ? mid : left;
-    const QRect r = drawRun(p, x, y + static_cast<int>(i / 2) * 16, abilities[i].name, style::kGold);
+    const int width = (i % 2 ? kWidth - left : mid - 4) - x;
+    const QRect r(x, y + static_cast<int>(i / 2) * 16, width, rowHeight);
+    drawFitted(p, r, Qt::AlignLeft | Qt::AlignTop, abilities[i].name);
     hints_.push_back({r, abilities[i].hint});
   }
   y += 34;
