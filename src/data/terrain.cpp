@@ -13,7 +13,7 @@ constexpr i32 X = kImpassable;
 // clang-format off
 const std::array<TerrainInfo, kTerrainCount> kTerrain = {{
   //  char name          dmg  無 炎 氷 木 地 雷 水
-  {'0', "移動不能",     100, {X, X, X, X, X, X, X}, "", ""},
+  {'0', NC_("terrain", "移動不能"), 100, {X, X, X, X, X, X, X}, "", ""},
   {'1', "平地",         100, {1, 1, 1, 1, 1, 1, 1}, "", ""},
   {'2', "焼野原",       100, {1, 1, 1, 1, 1, 1, 1},
    "[炎属性]キャラの攻撃力、防御力、\r魔力10%アップ。",

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/translate.h"
+
 namespace sorvane {
 
 using i32 = std::int32_t;
@@ -33,10 +35,16 @@ inline constexpr bool validUnitIndex(int i) { return i >= 0 && i < kUnitCount; }
 inline constexpr int kCollectable = 104;  // creature ids 0..103 carry collection flags
 
 enum Element : i32 { None = 0, Fire = 1, Ice = 2, Wood = 3, Earth = 4, Thunder = 5, Water = 6, NoElement = 7 };
-inline constexpr std::array<std::string_view, 7> kElementNames = {"無", "炎", "氷", "木", "地", "雷", "水"};
+// The panels also show each name alone as a letter, under the context "element letter".
+inline constexpr std::array<std::string_view, 7> kElementNames = {
+    NC_("element letter", "無"), NC_("element letter", "炎"), NC_("element letter", "氷"), NC_("element letter", "木"),
+    NC_("element letter", "地"), NC_("element letter", "雷"), NC_("element letter", "水")};
 
 enum Job : i32 { Warrior = 0, Knight = 1, Hunter = 2, Assassin = 3, Mage = 4, Healer = 5, SpiritUser = 6 };
-inline constexpr std::array<std::string_view, 7> kJobShortNames = {"戦", "騎", "狩", "暗", "魔", "治", "精"};
+// Shown under the context "job letter".
+inline constexpr std::array<std::string_view, 7> kJobShortNames = {
+    NC_("job letter", "戦"), NC_("job letter", "騎"), NC_("job letter", "狩"), NC_("job letter", "暗"),
+    NC_("job letter", "魔"), NC_("job letter", "治"), NC_("job letter", "精")};
 // A job's name, and the one a new game's job list gives it where that differs.
 struct JobName {
   std::string_view name;

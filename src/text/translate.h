@@ -5,7 +5,8 @@
 //
 // Mark a shown text where it is written: tr("…") for a fixed text, trf("…%1…",
 // x) for one with values, trc("context", "…") where one Japanese word needs two
-// English ones, and N_("…") in a table that is translated where it is shown.
+// English ones, and N_("…") in a table that is translated where it is shown
+// (NC_("context", "…") when it is shown through trc).
 // A runtime text (a unit's name, a catalogue entry) goes through tr(std::string).
 // In Japanese every call returns its key untouched, so nothing the lab or a
 // save prints changes unless English is chosen.
@@ -18,6 +19,8 @@
 
 // Marks a text in a table for the catalogue extractor; it is translated where it is shown.
 #define N_(text) text
+// The same for a text translated under a context where it is shown (trc(context, text)).
+#define NC_(context, text) text
 
 namespace sorvane {
 

@@ -87,11 +87,11 @@ std::vector<lab::ShownText> potKeys(const std::string& pot) {
   return keys;
 }
 
-// Every text marked in the code (tr, trf, trc, N_), as xgettext finds it.
+// Every text marked in the code (tr, trf, trc, N_, NC_), as xgettext finds it.
 std::vector<lab::ShownText> markedTexts() {
   const std::string command = std::string("cd '") + SORVANE_SOURCE_DIR + "' && " + SORVANE_XGETTEXT +
                               " --qt --language=C++ --from-code=UTF-8 --keyword= --keyword=tr --keyword=trf:1"
-                              " --keyword=trc:1c,2 --keyword=N_ --no-wrap --add-location=file -o -"
+                              " --keyword=trc:1c,2 --keyword=N_ --keyword=NC_:1c,2 --no-wrap --add-location=file -o -"
                               " $(find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort) 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {};
