@@ -25,12 +25,13 @@ constexpr v64 kFamiliar = 80;
 constexpr v64 kHpShare = 60;  // percent of a creature's worth carried by its HP
 // Percent of what the other side can take next phase that counts as lost
 // now: the rules' opponent does not always find the best blow.
-constexpr v64 kThreat = 50;
+constexpr v64 kThreat = 70;
 // Percent of the rules' own action value added: what the rules know of
 // position, statuses and buffs. At 10 it only broke ties, and the stronger
-// opponent won no more than half its duels against mid-game parties; at 50
-// it weighs as much as a hurt creature and those duels go its way too.
-constexpr v64 kRules = 50;
+// opponent won no more than half its duels against mid-game parties; at 30
+// most of them go its way. Higher still wins more duels but leads the
+// campaign's master into danger (see the README).
+constexpr v64 kRules = 30;
 // The rules' value is held within this much either way: it orders plans,
 // it must not outvote the material.
 constexpr v64 kRulesCap = 3000;
