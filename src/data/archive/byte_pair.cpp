@@ -28,15 +28,16 @@ class BlockReader {
   bool atEnd() const { return left_ == 0; }
   std::size_t remaining() const { return left_; }
 
-  // `truncated` is the message for running out of bytes here.
+  // `truncated` is the message for running out of bytes here, translated only
+  // when it is thrown: a byte is read for every packed byte.
   std::uint8_t byte(const char* truncated) {
-    if (left_ == 0) corrupt(truncated);
+    if (left_ == 0) corrupt(tr(truncated));
     --left_;
     return *data_++;
   }
 
   std::uint32_t u32(const char* truncated) {
-    if (left_ < 4) corrupt(truncated);
+    if (left_ < 4) corrupt(tr(truncated));
     std::uint32_t v = std::uint32_t{data_[0]} | std::uint32_t{data_[1]} << 8 | std::uint32_t{data_[2]} << 16 |
                       std::uint32_t{data_[3]} << 24;
     data_ += 4;
@@ -62,7 +63,7 @@ struct PairTable {
 PairTable readPairTable(BlockReader& in) {
   PairTable table;
   unsigned code = 0;
-  unsigned count = in.byte(tr("圧縮データのペア表が途中で切れています"));
+  unsigned count = in.byte(N_("圧縮データのペア表が途中で切れています"));
   for (;;) {
     if (count > 127) {
       code += count - 127;
@@ -71,18 +72,18 @@ PairTable readPairTable(BlockReader& in) {
     if (code == 256) break;
     if (code > 256 || code + count > 255) corrupt(tr("圧縮データのペア表がコード 255 を越えています"));
     for (unsigned i = 0; i <= count; ++i, ++code) {
-      table.left[code] = in.byte(tr("圧縮データのペア表が途中で切れています"));
-      if (!table.isLiteral(code)) table.right[code] = in.byte(tr("圧縮データのペア表が途中で切れています"));
+      table.left[code] = in.byte(N_("圧縮データのペア表が途中で切れています"));
+      if (!table.isLiteral(code)) table.right[code] = in.byte(N_("圧縮データのペア表が途中で切れています"));
     }
     if (code == 256) break;
-    count = in.byte(tr("圧縮データのペア表が途中で切れています"));
+    count = in.byte(N_("圧縮データのペア表が途中で切れています"));
   }
   return table;
 }
 
 void expandBlock(BlockReader& in, Bytes& out, std::size_t expandedSize) {
   const PairTable table = readPairTable(in);
-  std::uint32_t packed = in.u32(tr("圧縮データの長さが途中で切れています"));
+  std::uint32_t packed = in.u32(N_("圧縮データの長さが途中で切れています"));
   if (packed > in.remaining()) corrupt(tr("圧縮データが途中で切れています"));
 
   std::array<std::uint8_t, kStackSize> stack;
@@ -94,7 +95,7 @@ void expandBlock(BlockReader& in, Bytes& out, std::size_t expandedSize) {
     } else if (packed == 0) {
       break;
     } else {
-      code = in.byte(tr("圧縮データが途中で切れています"));
+      code = in.byte(N_("圧縮データが途中で切れています"));
       --packed;
     }
     if (table.isLiteral(code)) {
